@@ -95,6 +95,37 @@ class BatchWindowTest : public tavrin::gui::test::WindowTest {
     QCOMPARE(ReadFile(ArchivePath()), Gbk(typed));  // the archive keeps the list as typed
   }
 
+  void aListEditedElsewhereIsReadAndNeverDamaged() {
+    Make();
+    const auto keep = [this](const QByteArray& bytes) {
+      QFile file(ArchivePath());
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    };
+    // Saved as UTF-8 by another editor, with a character GBK lacks: shown as
+    // it is and left alone when only read.
+    const QByteArray utf8 = QStringLiteral(u"\uFEFF王小明 😀\r\n李思源").toUtf8();
+    keep(utf8);
+    auto batch = OpenBatch();
+    QCOMPARE(Names(*batch)->toPlainText(), QStringLiteral(u"王小明 😀\n李思源"));
+    Press(*batch, controls::kBatchCloseButton);
+    QCOMPARE(ReadFile(ArchivePath()), utf8);
+
+    // Changed, it is saved in the encoding it came in.
+    auto edited = OpenBatch();
+    Names(*edited)->setPlainText(QStringLiteral(u"陈浩 😀"));
+    Press(*edited, controls::kBatchCloseButton);
+    QCOMPARE(ReadFile(ArchivePath()), QStringLiteral(u"\uFEFF陈浩 😀").toUtf8());
+
+    // Readable in neither: what can be shown is, and the file stays as it was.
+    const QByteArray broken = Gbk(QStringLiteral(u"王")) + QByteArray("\xB1 ") + Gbk(QStringLiteral(u"明"));
+    keep(broken);
+    auto damaged = OpenBatch();
+    QCOMPARE(Names(*damaged)->toPlainText(), QStringLiteral(u"王? 明"));
+    Press(*damaged, controls::kBatchStartButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window_->View()->url().toLocalFile(), PagePath(), 10000);
+    QCOMPARE(ReadFile(ArchivePath()), broken);
+  }
+
   void anEmptyListOnlyClosesTheWindow() {
     auto batch = OpenBatch();
     Press(*batch, controls::kBatchStartButton);

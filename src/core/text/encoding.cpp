@@ -9,16 +9,18 @@
 namespace tavrin {
 namespace {
 
-ConversionResult Convert(std::string_view input, const char* to, const char* from) {
+// `growth`: the most bytes one input byte can become.
+ConversionResult Convert(std::string_view input, const char* to, const char* from, std::size_t growth = 3) {
   ConversionResult result;
   iconv_t converter = iconv_open(to, from);
   if (converter == reinterpret_cast<iconv_t>(-1)) {
     result.error_offset = 0;
     return result;
   }
-  // A byte grows to at most three: GBK's one-byte 0x80 is "€", three bytes of
-  // UTF-8 (a GBK pair gives at most three too); +4 keeps room for the last one.
-  std::string output(input.size() * 3 + 4, '\0');
+  // Between GBK and UTF-8 a byte grows to at most three: GBK's one-byte 0x80
+  // is "€", three bytes of UTF-8 (a GBK pair gives at most three too); +4
+  // keeps room for the last one.
+  std::string output(input.size() * growth + 4, '\0');
   char* in = const_cast<char*>(input.data());
   std::size_t in_left = input.size();
   char* out = output.data();
@@ -39,6 +41,11 @@ ConversionResult Convert(std::string_view input, const char* to, const char* fro
 ConversionResult Utf8ToGbk(std::string_view utf8) { return Convert(utf8, "GBK", "UTF-8"); }
 
 ConversionResult GbkToUtf8(std::string_view gbk) { return Convert(gbk, "UTF-8", "GBK"); }
+
+bool IsUtf8(std::string_view text) {
+  // Every well-formed sequence has a UTF-32 form; iconv refuses the rest.
+  return Convert(text, "UTF-32LE", "UTF-8", 4).ok();
+}
 
 std::string Utf8ToGbkReplacing(std::string_view utf8) {
   ConversionResult whole = Utf8ToGbk(utf8);

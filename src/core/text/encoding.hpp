@@ -18,6 +18,9 @@ struct ConversionResult {
 ConversionResult Utf8ToGbk(std::string_view utf8);
 ConversionResult GbkToUtf8(std::string_view gbk);
 
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
+bool IsUtf8(std::string_view text);
+
 // For text typed by a person, where nothing can be refused: every character
 // with no GBK form (and every malformed UTF-8 byte) becomes "?", the rest
 // converts as it is.

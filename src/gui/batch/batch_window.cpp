@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "core/batch/batch_archive.hpp"
 #include "core/io/data_files.hpp"
 #include "core/io/file_output.hpp"
 #include "core/io/product.hpp"
@@ -67,11 +68,12 @@ BatchWindow::BatchWindow(const std::string& data_dir, const std::string& setting
   const QSize frame(0, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8);
   resize(QSize(617, 383).expandedTo(minimumSizeHint()).boundedTo(available.size() - frame));
 
-  // The list as it was left, up to the first NUL byte; a missing file gives
-  // an empty box.
+  // The list as it was left; a missing file gives an empty box.
   std::string archive;
   ReadWholeFile(PathInDirectory(data_dir_, kArchiveFile), archive);
-  names_edit_->setPlainText(FromGbk(UpToFirstNul(archive)));
+  archive_ = ReadBatchArchive(archive);
+  names_edit_->setPlainText(QString::fromStdString(archive_.utf8));
+  list_as_read_ = names_edit_->toPlainText();
   sort_by_score_box_->setChecked(ReadIniValue(settings_path_, ProductName, kSortSetting, "假") == "真");
 
   connect(start_button_, &QPushButton::clicked, this, &BatchWindow::Start);
@@ -102,7 +104,9 @@ void BatchWindow::done(int result) {
   // However the window closes, the list is kept for the next opening.
   if (!saved_) {
     saved_ = true;
-    WriteFileIn(data_dir_, kArchiveFile, ToGbk(names_edit_->toPlainText()));
+    const QString list = names_edit_->toPlainText();
+    if (WritesArchiveBack(archive_, list != list_as_read_))
+      WriteFileIn(data_dir_, kArchiveFile, BatchArchiveBytes(list.toStdString(), archive_));
     WriteIniValue(settings_path_, ProductName, kSortSetting, sort_by_score_box_->isChecked() ? "真" : "假");
   }
   QDialog::done(result);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "core/batch/batch_archive.hpp"
 #include "core/text/gbk_text.hpp"
 
 class QCheckBox;
@@ -37,6 +38,8 @@ class BatchWindow : public QDialog {
   QCheckBox* sort_by_score_box_ = nullptr;
   QPushButton* start_button_ = nullptr;
   QPushButton* close_button_ = nullptr;
+  BatchArchive archive_;  // how the list was stored when the window opened
+  QString list_as_read_;
   bool saved_ = false;
 };
 
