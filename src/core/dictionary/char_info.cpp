@@ -11,4 +11,9 @@ CharInfo DescribeCharacter(std::string_view character) {
                   ElementOf(character), PinyinOf(character)};
 }
 
+void PrepareCharacterLookups() {
+  // Both are built once, thread-safely, at their first question.
+  static_cast<void>(DescribeCharacter("王"));
+}
+
 }  // namespace tavrin

@@ -17,4 +17,9 @@ struct CharInfo {
 
 CharInfo DescribeCharacter(std::string_view character);
 
+// Builds what the first description of a session would wait for (the index
+// over every GBK code and the character conversion) on the caller's thread,
+// so that a window can do it in the background while a person types.
+void PrepareCharacterLookups();
+
 }  // namespace tavrin

@@ -28,6 +28,7 @@
 #include "core/calendar/favourable_page.hpp"
 #include "core/calendar/four_pillar_chart.hpp"
 #include "core/calendar/solar_term_page.hpp"
+#include "core/dictionary/char_info.hpp"
 #include "core/io/product.hpp"
 #include "core/naming/name_report.hpp"
 #include "core/settings/ini_text.hpp"
@@ -352,6 +353,9 @@ void MainWindow::Start(const DateTime& now) {
       shown.SwitchDateKind();
       shown.RunFourPillarReport();
     });
+    // While that page is made and shown, the dictionary gets ready for the
+    // first name test, which would otherwise wait for it.
+    PrepareCharacterLookups();
   });
   connect(startup_task, &QThread::finished, startup_task, &QObject::deleteLater);
   startup_task->start();
