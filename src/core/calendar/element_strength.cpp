@@ -63,8 +63,11 @@ std::optional<double> StemCoefficient(std::string_view month_branch, std::string
 std::optional<double> HiddenStemCoefficient(std::string_view branch, std::string_view hidden_stem,
                                             std::string_view month_branch) {
   if (branch.size() != 2 || hidden_stem.size() != 2 || month_branch.size() != 2) return std::nullopt;
-  return Coefficient(data::HiddenStemCoefficientTable(), "/" + GbkText(branch) + GbkText(hidden_stem) + "/",
-                     GbkText(month_branch) + "月");
+  // Built by appending: GCC 12 at -O3 takes a literal prepended to a temporary
+  // string for an overlapping copy (a false -Wrestrict).
+  GbkText row = "/";
+  row.append(branch).append(hidden_stem).append("/");
+  return Coefficient(data::HiddenStemCoefficientTable(), row, GbkText(month_branch) + "月");
 }
 
 ElementScores ScoreChart(const Pillars& pillars) {
@@ -102,8 +105,9 @@ GroupScore GroupScoreText(std::string_view group, const ElementScores& scores) {
 
 KindGroup KindGroups(Element day_master) {
   if (day_master == Element::Unknown) return {};
-  const std::string_view rest =
-      RowAfter(data::KindGroupTable(), "|" + GbkText(ElementName(day_master)) + "|");
+  GbkText row = "|";  // appended, for the reason above
+  row.append(ElementName(day_master)).append("|");
+  const std::string_view rest = RowAfter(data::KindGroupTable(), row);
   return {GbkText(TextBefore(rest, "|")), GbkText(TextBefore(TextAfter(rest, "|"), "|"))};
 }
 
