@@ -162,7 +162,7 @@ GbkText NameRow(const Suggestion& suggestion) {
     meanings += "：";
     AppendHtmlText(meanings, character.meaning);
   }
-  row += "</td><td>" + meanings + "</td><td>";
+  row += "</td><td class=\"nowrap\">" + meanings + "</td><td>";
   if (suggestion.source) {
     AppendHtmlText(row, suggestion.source->line);
     row += "<br>——《";
