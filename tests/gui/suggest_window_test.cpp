@@ -134,7 +134,7 @@ class SuggestWindowTest : public tavrin::gui::test::WindowTest {
       QCOMPARE(desktop_.messages[0], QStringLiteral(u"固定的字只能是一个汉字"));
       // Still open, to change what was refused.
       QVERIFY(window.isVisible());
-      QVERIFY(fixed->hasFocus());
+      QCOMPARE(window.focusWidget(), fixed);  // where the fix is typed
       Press(window, controls::kSuggestCloseButton);
     });
     QTest::qWait(200);
