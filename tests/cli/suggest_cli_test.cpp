@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "cli/run_cli.hpp"
+#include "core/suggest/suggest_page.hpp"
+#include "support/files.hpp"
 #include "support/utf8.hpp"
 
 namespace tavrin::test {
@@ -57,6 +59,32 @@ TEST(SuggestCli, FixedLengthAndLimit) {
   for (const std::string& line : Split(fixed.out, '\n')) {
     EXPECT_EQ(Split(line, '\t')[0].substr(6, 3), Utf8(u8"浩")) << line;
   }
+}
+
+TEST(SuggestCli, OutWritesTheWindowsPage) {
+  const TempFolder folder;
+  const std::string page = folder.Path(Utf8(u8"智能起名.htm"));
+  const CliRun refused = RunCli({"suggest", Utf8(u8"王"), "--fixed", "a:1", "--out", folder.Root().string()});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_FALSE(ReadFile(page));
+
+  const CliRun missing = RunCli({"suggest", Utf8(u8"王"), "--out", "/nonexistent-tavrin"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_NE(missing.err.find("/nonexistent-tavrin"), std::string::npos) << missing.err;
+
+  const CliRun run = RunCli({"suggest", Utf8(u8"王"), "--sex", Utf8(u8"男"), "--birth", "2010-02-10", "12",
+                             "--limit", "5", "--out", folder.Root().string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  SuggestRequest request;
+  request.surname = "王";
+  request.sex = ChildSex::Boy;
+  request.favourable = Element::Earth;
+  request.limit = 5;
+  const std::optional<std::string> written = ReadFile(page);
+  ASSERT_TRUE(written);
+  EXPECT_EQ(*written, BuildSuggestPage(request, SuggestNames(request).suggestions));
+  EXPECT_EQ(Split(run.out, '\n').size(), 5u);  // the lines as without --out
 }
 
 TEST(SuggestCli, RefusalsExitWithOneLineAndNoOutput) {

@@ -4,9 +4,12 @@
 
 #include "cli/commands/commands.hpp"
 #include "cli/commands/date_arguments.hpp"
+#include "cli/commands/page_files.hpp"
 #include "cli/terminal.hpp"
+#include "core/io/data_files.hpp"
 #include "core/naming/name_score.hpp"
 #include "core/suggest/suggest_names.hpp"
+#include "core/suggest/suggest_page.hpp"
 
 namespace tavrin::cli {
 namespace {
@@ -141,11 +144,12 @@ int RunSuggest(const std::vector<std::string>& arguments) {
     return Fail(kUsageError, kPrefix + "--lunar and --leap describe the date of --birth DATE H");
   }
   Arguments parsed;
-  if (!ParseArguments(kSuggestCommand, rest,
-                      {.valued = {"--sex", "--length", "--element", "--fixed", "--avoid", "--min", "--limit"},
-                       .min_positional = 1,
-                       .max_positional = 1},
-                      parsed)) {
+  if (!ParseArguments(
+          kSuggestCommand, rest,
+          {.valued = {"--sex", "--length", "--element", "--fixed", "--avoid", "--min", "--limit", "--out"},
+           .min_positional = 1,
+           .max_positional = 1},
+          parsed)) {
     return kUsageError;
   }
   const auto value = [&](const char* option) -> const std::string* {
@@ -229,6 +233,13 @@ int RunSuggest(const std::vector<std::string>& arguments) {
 
   const SuggestResult result = SuggestNames(request);
   if (result.refusal) return FailRefusal(*result.refusal);
+  if (const std::string* out = value("--out")) {
+    int status = kSuccess;
+    if (!CheckOutDirectory("suggest", *out, status)) return status;
+    status = WritePageFiles("suggest", *out,
+                            {{data_files::kSuggestPage, BuildSuggestPage(request, result.suggestions)}});
+    if (status != kSuccess) return status;
+  }
   GbkText out;
   for (const Suggestion& suggestion : result.suggestions) {
     out += suggestion.FullName() + "\t" + suggestion.pinyin + "\t" + ScoreText(suggestion.score) + "\t" +
@@ -249,7 +260,7 @@ const Command kSuggestCommand = {
     "given names for a surname, best first, with score, elements and a source line",
     "Options: [--sex 男|女] [--length 1|2] [--element 金|木|水|火|土]\n"
     "         [--birth DATE H [--lunar] [--leap]] [--fixed CHAR:1|2] [--avoid CHARS]\n"
-    "         [--min SCORE] [--limit N]\n"
+    "         [--min SCORE] [--limit N] [--out DIR]\n"
     "\n"
     "Proposes given names for SURNAME (one or two characters), best first: the names\n"
     "of the built-in list of name characters whose five-grid score, the same as the\n"
@@ -270,6 +281,8 @@ const Command kSuggestCommand = {
     "  --avoid CHARS       no name holds any of these characters\n"
     "  --min SCORE         the lowest score shown; default 90\n"
     "  --limit N           at most N names; default 50\n"
+    "  --out DIR           also write the names' page, 智能起名.htm (GBK), into the\n"
+    "                      existing directory DIR, as the 智能起名 window writes it\n"
     "\n"
     "A request that no name satisfies is an input error that says what to relax.\n"
     "\n"

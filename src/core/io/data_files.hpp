@@ -15,6 +15,7 @@ inline constexpr std::string_view kFavourablePage = "xys.htm";
 inline constexpr std::string_view kSolarTermPage = "jieqi.htm";
 inline constexpr std::string_view kTermLink = "ok.htm";  // empty: its links are turned into term pages
 inline constexpr std::string_view kBatchPage = "批量测名.htm";
+inline constexpr std::string_view kSuggestPage = "智能起名.htm";  // the names the suggestion window found
 inline constexpr std::string_view kBatchArchive = "批量测名存档.txt";  // the batch list as last left
 inline constexpr std::string_view kAnnouncement = "update.ini";        // the site's last answer
 inline constexpr std::string_view kRootNotice = "用户注意.txt";        // in the data root, beside the folder

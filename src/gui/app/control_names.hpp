@@ -27,6 +27,7 @@ inline constexpr char16_t kBatchButton[] = u"按钮2";
 inline constexpr char16_t kFourPillarButton[] = u"按钮5";
 inline constexpr char16_t kFavourableButton[] = u"按钮6";
 inline constexpr char16_t kPatronBuddhaButton[] = u"按钮7";
+inline constexpr char16_t kSuggestButton[] = u"按钮9";
 inline constexpr char16_t kSolarTermButton[] = u"按钮8";
 inline constexpr char16_t kCopyButton[] = u"按钮4";
 inline constexpr char16_t kPrintButton[] = u"按钮3";
@@ -40,5 +41,19 @@ inline constexpr char16_t kBatchHint[] = u"透明标签1";
 inline constexpr char16_t kBatchStartButton[] = u"按钮2";
 inline constexpr char16_t kBatchCloseButton[] = u"按钮1";
 inline constexpr char16_t kBatchSortBox[] = u"复选框排序";
+
+// The suggestion window.
+inline constexpr char16_t kSuggestSurnameEdit[] = u"起名_姓氏编辑框";
+inline constexpr char16_t kSuggestMaleRadio[] = u"起名_单选框男";
+inline constexpr char16_t kSuggestFemaleRadio[] = u"起名_单选框女";
+inline constexpr char16_t kSuggestEitherRadio[] = u"起名_单选框不限";
+inline constexpr char16_t kSuggestElementBox[] = u"起名_复选框喜用神";
+inline constexpr char16_t kSuggestLengthList[] = u"起名_组合框字数";
+inline constexpr char16_t kSuggestFixedEdit[] = u"起名_固定字编辑框";
+inline constexpr char16_t kSuggestFixedPlaceList[] = u"起名_组合框固定位置";
+inline constexpr char16_t kSuggestAvoidEdit[] = u"起名_避用字编辑框";
+inline constexpr char16_t kSuggestMinimumSpin[] = u"起名_最低分";
+inline constexpr char16_t kSuggestRunButton[] = u"起名_按钮开始";
+inline constexpr char16_t kSuggestCloseButton[] = u"起名_按钮关闭";
 
 }  // namespace tavrin::gui::controls

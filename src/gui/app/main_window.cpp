@@ -36,13 +36,16 @@
 #include "core/site/announcement.hpp"
 #include "core/site/home_page.hpp"
 #include "core/site/site_links.hpp"
+#include "core/suggest/suggest_names.hpp"
 #include "core/text/numbers.hpp"
 #include "gui/app/about_dialog.hpp"
 #include "gui/app/control_names.hpp"
 #include "gui/app/desktop.hpp"
 #include "gui/app/eliding_label.hpp"
 #include "gui/app/gbk_qt.hpp"
+#include "gui/app/window_placement.hpp"
 #include "gui/batch/batch_window.hpp"
+#include "gui/suggest/suggest_window.hpp"
 #include "gui/view/report_view.hpp"
 
 namespace tavrin::gui {
@@ -210,8 +213,10 @@ void MainWindow::BuildControls() {
   };
   name_test_button_ = button(controls::kNameTestButton, u"<< 测算姓名(&N)");
   batch_button_ = button(controls::kBatchButton, u"批量测名(&B)");
+  suggest_button_ = button(controls::kSuggestButton, u"智能起名(&M)");
   name_row->addWidget(name_test_button_);
   name_row->addWidget(batch_button_);
+  name_row->addWidget(suggest_button_);
 
   view_ = Named(new ReportView(client), controls::kReportView);
   view_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -251,8 +256,9 @@ void MainWindow::FitToFont() {
   // desktop's font when it changes.
   const int unit = centralWidget()->fontMetrics().height();
   for (QLineEdit* edit : {surname_edit_, given_edit_}) edit->setFixedWidth(unit * 5);
-  for (QPushButton* button : {name_test_button_, batch_button_, four_pillar_button_, favourable_button_,
-                              patron_buddha_button_, solar_term_button_, copy_button_, print_button_})
+  for (QPushButton* button :
+       {name_test_button_, batch_button_, suggest_button_, four_pillar_button_, favourable_button_,
+        patron_buddha_button_, solar_term_button_, copy_button_, print_button_})
     button->setMinimumWidth(std::max(unit * 6, button->sizeHint().width()));
   view_->setMinimumSize(unit * 20, unit * 8);
 }
@@ -303,6 +309,8 @@ void MainWindow::AddKeyboardActions() {
 void MainWindow::ConnectHandlers() {
   connect(name_test_button_, &QPushButton::clicked, this, &MainWindow::RunNameTest);
   connect(batch_button_, &QPushButton::clicked, this, &MainWindow::OpenBatchWindow);
+  connect(suggest_button_, &QPushButton::clicked, this, &MainWindow::OpenSuggestWindow);
+  connect(view_, &ReportView::nameChosen, this, &MainWindow::TestName);
   connect(four_pillar_button_, &QPushButton::clicked, this, &MainWindow::RunFourPillarReport);
   connect(favourable_button_, &QPushButton::clicked, this, &MainWindow::RunFavourableReport);
   connect(solar_term_button_, &QPushButton::clicked, this, &MainWindow::RunSolarTermReport);
@@ -513,6 +521,24 @@ void MainWindow::OpenBatchWindow() {
   window.exec();
 }
 
+void MainWindow::OpenSuggestWindow() {
+  // The favourable element only of a moment that exists; the window says when there is none.
+  const calendar::BirthMoment birth = SelectedBirthMoment();
+  SuggestWindow::Start start{ToGbk(surname_edit_->text().trimmed()), male_radio_->isChecked(),
+                             birth.error.empty() ? FavourableElementAt(birth.moment) : std::nullopt};
+  SuggestWindow window(
+      desktop_, locations_.data_dir, locations_.settings_path, start,
+      [this](const std::string& path, const QString& status) { ShowPage(path, status); }, this);
+  CentreOn(window, *this);
+  window.exec();
+}
+
+void MainWindow::TestName(const QString& surname, const QString& given) {
+  surname_edit_->setText(surname);
+  given_edit_->setText(given);
+  RunNameTest();
+}
+
 void MainWindow::StartBatch(GbkText input, bool sort_by_score) {
   QThread* task = QThread::create([window = QPointer<MainWindow>(this), input = std::move(input),
                                    sort_by_score, data_dir = locations_.data_dir] {
@@ -586,6 +612,13 @@ void MainWindow::RunSolarTermReport() {
 }
 
 bool MainWindow::AssembleBirthMoment() {
+  birth_moment_ = SelectedBirthMoment();
+  if (birth_moment_.error.empty()) return true;
+  desktop_.ShowMessage(this, FromGbk(birth_moment_.error));
+  return false;
+}
+
+calendar::BirthMoment MainWindow::SelectedBirthMoment() const {
   calendar::BirthDateSelection selection;
   selection.date_kind = date_kind_list_->currentIndex();
   const std::pair<GbkText*, QComboBox*> texts[] = {
@@ -595,10 +628,7 @@ bool MainWindow::AssembleBirthMoment() {
       {&selection.lunar_day, lunar_day_},   {&selection.lunar_hour, lunar_hour_},
   };
   for (const auto& [text, combo] : texts) *text = ToGbk(ComboText(combo));
-  birth_moment_ = calendar::AssembleBirthMoment(selection);
-  if (birth_moment_.error.empty()) return true;
-  desktop_.ShowMessage(this, FromGbk(birth_moment_.error));
-  return false;
+  return calendar::AssembleBirthMoment(selection);
 }
 
 }  // namespace tavrin::gui

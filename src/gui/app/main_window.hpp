@@ -49,6 +49,10 @@ class MainWindow : public QMainWindow {
   // keeping the selected month by its name (the first when the year lacks it).
   void FillLunarMonths();
   void OpenBatchWindow();
+  // The suggestion window, over the main window's surname, sex and birth moment.
+  void OpenSuggestWindow();
+  // Puts a name into the name boxes and tests it, as a click on a proposed name does.
+  void TestName(const QString& surname, const QString& given);
   void ShowPatronBuddha();
   void CopyPage();
   void PrintPage();
@@ -77,6 +81,8 @@ class MainWindow : public QMainWindow {
   // Reads the date lists into the shared birth moment; false, after showing
   // why, when the chosen lunar date does not exist.
   bool AssembleBirthMoment();
+  // The moment the date lists hold, without a word to the user.
+  calendar::BirthMoment SelectedBirthMoment() const;
   void FocusSurname();
   // Shows a page and says in the status bar what it is.
   void ShowPage(const std::string& path, const QString& status);
@@ -100,6 +106,7 @@ class MainWindow : public QMainWindow {
   QRadioButton* female_radio_ = nullptr;
   QPushButton* name_test_button_ = nullptr;
   QPushButton* batch_button_ = nullptr;
+  QPushButton* suggest_button_ = nullptr;
   QPushButton* four_pillar_button_ = nullptr;
   QPushButton* favourable_button_ = nullptr;
   QPushButton* patron_buddha_button_ = nullptr;

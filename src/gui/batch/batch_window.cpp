@@ -19,6 +19,7 @@
 #include "gui/app/control_names.hpp"
 #include "gui/app/eliding_label.hpp"
 #include "gui/app/gbk_qt.hpp"
+#include "gui/app/window_placement.hpp"
 
 namespace tavrin::gui {
 namespace {
@@ -82,17 +83,7 @@ BatchWindow::BatchWindow(const std::string& data_dir, const std::string& setting
 
 BatchWindow::~BatchWindow() = default;
 
-void BatchWindow::CentreOn(const QWidget& window) {
-  const QRect available = window.screen()->availableGeometry();
-  QRect placed(QPoint(), frameGeometry().size());
-  placed.moveCenter(window.frameGeometry().center());
-  // Wholly on the screen, even when the main window is partly off it.
-  placed.moveLeft(std::clamp(placed.left(), available.left(),
-                             std::max(available.left(), available.right() - placed.width())));
-  placed.moveTop(std::clamp(placed.top(), available.top(),
-                            std::max(available.top(), available.bottom() - placed.height())));
-  move(placed.topLeft());
-}
+void BatchWindow::CentreOn(const QWidget& window) { gui::CentreOn(*this, window); }
 
 void BatchWindow::Start() {
   start_(ToGbk(names_edit_->toPlainText()), sort_by_score_box_->isChecked());

@@ -13,6 +13,7 @@
 #include <QWebEngineSettings>
 
 #include "core/site/site_links.hpp"
+#include "core/suggest/suggest_page.hpp"
 #include "core/text/encoding.hpp"
 #include "gui/app/gbk_qt.hpp"
 #include "gui/print/print_preview.hpp"
@@ -21,13 +22,21 @@
 namespace tavrin::gui {
 namespace {
 
-// Turns a link to the local "ok.htm" into the site's page of its solar term.
+// Turns a link to the local "ok.htm" into the site's page of its solar term,
+// and a name link into the view's nameChosen.
 class ReportPage : public QWebEnginePage {
  public:
   using QWebEnginePage::QWebEnginePage;
 
+  std::function<void(const NameLink&)> name_chosen;
+
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType, bool is_main_frame) override {
+    // A name on the suggestion page is not a page: the window tests the name.
+    if (const std::optional<NameLink> name = NameLinkTarget(url.toEncoded().toStdString())) {
+      if (name_chosen) name_chosen(*name);
+      return false;
+    }
     if (!is_main_frame) return true;
     // The encoded form keeps the term's name in the GBK escapes the page gave it.
     const std::optional<GbkText> target = SolarTermLinkTarget(url.toEncoded().toStdString());
@@ -55,7 +64,11 @@ ReportView::ReportView(QWidget* parent) : QWebEngineView(parent) {
   if (!profile->urlSchemeHandler(SiteScheme())) {
     profile->installUrlSchemeHandler(SiteScheme(), new SiteSchemeHandler(profile));
   }
-  setPage(new ReportPage(profile, this));
+  auto* report_page = new ReportPage(profile, this);
+  report_page->name_chosen = [this](const NameLink& name) {
+    emit nameChosen(FromGbk(name.surname), FromGbk(name.given));
+  };
+  setPage(report_page);
   // The pages are the product's own, filled with text from the disk and an
   // announcement from the network: nothing in them may run as a script.
   settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);

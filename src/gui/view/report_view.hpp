@@ -37,6 +37,8 @@ class ReportView : public QWebEngineView {
 
  signals:
   void renderingPdfChanged(bool rendering);
+  // A name link of the suggestion page was followed; the view stays where it is.
+  void nameChosen(const QString& surname, const QString& given);
 
  private:
   void ScrollToTopWhenLoaded();
