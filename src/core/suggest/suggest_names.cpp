@@ -253,6 +253,50 @@ std::vector<Ranked> Rank(const Prepared& prepared, double min_score, std::size_t
   return heap;
 }
 
+// Among names equal in score, favourable element and sound, commonness alone
+// would put the commonest character first in name after name (艺然 艺博 艺舒
+// …). The list is read as a choice, so within such a tier a name whose
+// syllables have already been offered twice for every ten names waits until
+// the tier's fresher names are placed. The order of the tiers never changes.
+std::vector<Ranked> Varied(const Prepared& prepared, const std::vector<Ranked>& pool, std::size_t limit) {
+  std::vector<Ranked> chosen;
+  chosen.reserve(std::min(limit, pool.size()));
+  std::vector<std::size_t> offered(prepared.syllables.size(), 0);
+  const auto syllables_of = [&](const Ranked& ranked) {
+    std::vector<std::size_t> held = {prepared.places[0][ranked.first].syllable};
+    if (prepared.places.size() == 2) held.push_back(prepared.places[1][ranked.second].syllable);
+    return held;
+  };
+  const auto choose = [&](const Ranked& ranked) {
+    chosen.push_back(ranked);
+    for (const std::size_t syllable : syllables_of(ranked)) ++offered[syllable];
+  };
+  std::vector<Ranked> waiting;
+  for (std::size_t tier_start = 0; tier_start < pool.size() && chosen.size() < limit;) {
+    const std::uint64_t tier = pool[tier_start].key >> 32;
+    std::size_t tier_end = tier_start;
+    while (tier_end < pool.size() && pool[tier_end].key >> 32 == tier) ++tier_end;
+    waiting.clear();
+    for (std::size_t i = tier_start; i < tier_end && chosen.size() < limit; ++i) {
+      const std::size_t allowed = 2 * (chosen.size() / 10 + 1);
+      const std::vector<std::size_t> held = syllables_of(pool[i]);
+      const bool worn =
+          std::any_of(held.begin(), held.end(), [&](std::size_t s) { return offered[s] >= allowed; });
+      if (worn) {
+        waiting.push_back(pool[i]);
+      } else {
+        choose(pool[i]);
+      }
+    }
+    for (const Ranked& ranked : waiting) {
+      if (chosen.size() == limit) break;
+      choose(ranked);
+    }
+    tier_start = tier_end;
+  }
+  return chosen;
+}
+
 Suggestion Explain(const Prepared& prepared, const Ranked& ranked) {
   std::vector<const Candidate*> chosen = {&prepared.places[0][ranked.first]};
   if (prepared.places.size() == 2) chosen.push_back(&prepared.places[1][ranked.second]);
@@ -403,7 +447,11 @@ SuggestResult SuggestNames(const SuggestRequest& request) {
   if (request.limit == 0) return Refused(SuggestFault::Request, "至少要列出一个名字");
 
   const Prepared prepared = Prepare(surname, request);
-  const std::vector<Ranked> ranked = Rank(prepared, request.min_score, request.limit);
+  // A wider pool than asked for, from which the list is varied.
+  constexpr std::size_t kPoolPerName = 8;
+  const std::size_t pool =
+      request.limit > SIZE_MAX / kPoolPerName ? request.limit : request.limit * kPoolPerName;
+  const std::vector<Ranked> ranked = Varied(prepared, Rank(prepared, request.min_score, pool), request.limit);
   SuggestResult result;
   if (ranked.empty()) {
     result.refusal = NoNameRefusal(surname, request);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "core/dictionary/elements.hpp"
@@ -175,6 +176,22 @@ TEST(SuggestNames, TheFavourableElementRisesToTheTop) {
     const SuggestResult with = SuggestNames(request);
     EXPECT_GT(carried(with), without) << ElementName(element);
     EXPECT_EQ(with.suggestions.front().favourable_count, 2) << ElementName(element);
+  }
+}
+
+// Equal names by score and sound would otherwise all open with the commonest
+// character; a parent is offered a choice.
+TEST(SuggestNames, TheFirstNamesOfferVariedSounds) {
+  for (const ChildSex sex : {ChildSex::Boy, ChildSex::Girl, ChildSex::Either}) {
+    SuggestRequest request = Request("王", sex);
+    request.limit = 10;
+    const SuggestResult result = SuggestNames(request);
+    ExpectHonours(request, result);
+    std::map<GbkText, int> offered;
+    for (const Suggestion& s : result.suggestions) {
+      for (const GbkText& c : Characters(s.given)) ++offered[MainSyllable(c).letters];
+    }
+    for (const auto& [syllable, times] : offered) EXPECT_LE(times, 2) << syllable;
   }
 }
 
