@@ -3,7 +3,11 @@
 
 #include <filesystem>
 
+#include "core/calendar/four_pillar_chart.hpp"
 #include "core/io/file_output.hpp"
+#include "core/naming/name_analysis.hpp"
+#include "core/naming/name_input.hpp"
+#include "core/naming/name_report.hpp"
 #include "core/site/announcement.hpp"
 #include "core/site/home_page.hpp"
 #include "core/site/site_links.hpp"
@@ -97,6 +101,21 @@ TEST(ViewNavigation, OnlyTheProductsPagesAreShown) {
                                "tavrin://site", false)
                 .target,
             GbkText(SiteAddress()) + "/P20111229/jieqi/冬至.htm");
+}
+
+TEST(Announcement, GoesIntoThePagesAsTextNeverAsMarkup) {
+  constexpr std::string_view kHostile = "<meta http-equiv=refresh content=\"0;url=file:///etc/passwd\">新版";
+  constexpr std::string_view kEscaped =
+      "&lt;meta http-equiv=refresh content=&quot;0;url=file:///etc/passwd&quot;&gt;新版";
+  const GbkText chart = calendar::BuildFourPillarChart({2010, 2, 10, 12, 0, 0}, kHostile)->page;
+  const std::optional<NameAnalysis> name = AnalyseName(CleanName("王", "小明"));
+  ASSERT_TRUE(name.has_value());
+  const GbkText report = BuildNameReportFiles(*name, kHostile).page;
+  for (const GbkText& page : {chart, report}) {
+    EXPECT_NE(page.find(kEscaped), std::string::npos);
+    EXPECT_EQ(page.find("<meta http-equiv=refresh"), std::string::npos);
+    EXPECT_EQ(page.find("url=file:", page.find("url=file:") + 1), std::string::npos);  // only that copy
+  }
 }
 
 TEST(Announcement, DueFromTheFourthDayAfterTheReferenceDate) {
