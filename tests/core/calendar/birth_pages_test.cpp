@@ -74,12 +74,12 @@ TEST(FourPillarChart, PageBreaksEveryLineTwiceAndCarriesTheAnnouncement) {
   EXPECT_GE(FindText(chart->page, "<!-公告内容-!>"), 1);
   EXPECT_EQ(FindText(chart->page, "【强烈推荐】"), -1);
 
+  // The announcement is the network's text: its markup shows as text.
   const std::optional<FourPillarChart> announced = BuildFourPillarChart({2010, 2, 10, 12}, "新版<i>发布</i>");
   ASSERT_TRUE(announced);
-  EXPECT_GBK_EQ(
-      announced->page,
-      ReplaceAll(chart->page, "<!-公告内容-!>",
-                 "<p><font color=red>【强烈推荐】</font><font color=red><b>新版<i>发布</i></b></font><p>"));
+  EXPECT_GBK_EQ(announced->page, ReplaceAll(chart->page, "<!-公告内容-!>",
+                                            "<p><font color=red>【强烈推荐】</font><font "
+                                            "color=red><b>新版&lt;i&gt;发布&lt;/i&gt;</b></font><p>"));
 }
 
 TEST(FavourableAnalysisText, TextOfAWholeChart) {
