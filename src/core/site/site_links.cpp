@@ -17,7 +17,6 @@ struct AddressParts {
   std::string host;       // lower case, without user name and port
   std::string port;       // as written, or the scheme's default for http and https
   std::string_view path;  // up to "?" or "#", escapes kept
-  bool has_authority = false;
 };
 
 std::string Lower(std::string_view text) {
@@ -40,9 +39,9 @@ std::optional<AddressParts> SplitAddress(std::string_view address) {
   std::string_view rest = address.substr(colon + 1);
   rest = rest.substr(0, rest.find_first_of("?#"));
   if (rest.starts_with("//")) {
-    parts.has_authority = true;
     rest.remove_prefix(2);
-    const std::size_t path_start = std::min(rest.find('/'), rest.size());
+    // A browser ends the host at a backslash as at a slash.
+    const std::size_t path_start = std::min(rest.find_first_of("/\\"), rest.size());
     std::string_view authority = rest.substr(0, path_start);
     rest.remove_prefix(path_start);
     if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
@@ -71,9 +70,10 @@ bool PathInside(std::string_view encoded_path, std::string_view directory) {
   if (directory.empty() || directory.back() != '/' || path.size() <= directory.size()) return false;
   if (path.compare(0, directory.size(), directory) != 0) return false;
   if (path.find('\0') != std::string::npos) return false;
-  // Byte by byte: the path is UTF-8, which the GBK rule of SplitText would misread.
+  // Byte by byte: the path is UTF-8, which the GBK rule of SplitText would
+  // misread. A backslash separates too, as a browser reads it.
   for (std::size_t start = 0; start <= path.size();) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
+    const std::size_t end = std::min(path.find_first_of("/\\", start), path.size());
     const std::string_view segment = std::string_view(path).substr(start, end - start);
     if (segment == ".." || segment == ".") return false;
     start = end + 1;

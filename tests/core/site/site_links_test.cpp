@@ -57,6 +57,7 @@ TEST(ViewNavigation, OnlyTheProductsPagesAreShown) {
        Refuse},
       {"file:///home/a/.local/share/Harlune/Tavrin/%2e%2e/%2E%2E/secret.htm", "tavrin://site", false, Refuse},
       {"file:///home/a/.local/share/Harlune/Tavrin/..%2f..%2fsecret", "tavrin://site", false, Refuse},
+      {"file:///home/a/.local/share/Harlune/Tavrin/..\\..\\secret", "tavrin://site", false, Refuse},
       {"file:///home/a/.local/share/Harlune/Tavrin/.", "tavrin://site", false, Refuse},
       {"file:///home/a/.local/share/Harlune/Tavrin/", "tavrin://site", false, Refuse},  // a listing
       {"file:///home/a/.local/share/Harlune/TavrinOther/x.htm", "tavrin://site", false, Refuse},
@@ -71,6 +72,7 @@ TEST(ViewNavigation, OnlyTheProductsPagesAreShown) {
       {"http://names.example.org:8443/x.htm", kOnline, true, Browser},
       {"https://names.example.org/x.htm", kOnline, true, Browser},
       {"https://names.example.org:8443@evil.example.com/x.htm", kOnline, true, Browser},
+      {"https://evil.example.com\\@names.example.org:8443/x.htm", kOnline, false, Refuse},
       {"https://evil.example.com/x?u=https://names.example.org:8443/", kOnline, false, Refuse},
       {"http://127.0.0.1:8000/a.htm", "http://127.0.0.1:8000", false, Show},
       {"http://127.0.0.1/a.htm", "http://127.0.0.1:80", false, Show},
