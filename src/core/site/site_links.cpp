@@ -129,7 +129,9 @@ NavigationDecision ClassifyNavigation(std::string_view address, std::string_view
     product_page = site_parts && IsWebScheme(site_parts->scheme) && !parts->host.empty() &&
                    site_parts->scheme == parts->scheme && site_parts->host == parts->host &&
                    site_parts->port == parts->port;
-    if (!product_page) return {clicked ? Navigation::OpenInBrowser : Navigation::Refuse, {}};
+    // Only an address that names a host is something a browser can open.
+    const bool browsable = clicked && !parts->host.empty();
+    if (!product_page) return {browsable ? Navigation::OpenInBrowser : Navigation::Refuse, {}};
   } else if (parts->scheme == "about") {
     return {Lower(address) == "about:blank" ? Navigation::Show : Navigation::Refuse, {}};
   }

@@ -80,6 +80,7 @@ TEST(ViewNavigation, OnlyTheProductsPagesAreShown) {
       {"http://example.org/", "tavrin://site", true, Browser},
       {"https://example.org/ok.htm?jq=%C1%A2%B4%BA", "tavrin://site", true, Browser},
       {"http://example.org/", "tavrin://site", false, Refuse},
+      {"http:example.org/", "tavrin://site", true, Refuse},
       // The rest is refused.
       {"data:text/html,<b>x</b>", "tavrin://site", true, Refuse},
       {"javascript:alert(1)", "tavrin://site", true, Refuse},
