@@ -1,7 +1,9 @@
 // The view's link rules and percent-decoding: decoding undoes any percent
 // encoding, never grows the text, and leaves text without "%" alone; a
 // solar-term link is recognised only by the file name "ok.htm" and leads
-// inside the site's term pages.
+// inside the site's term pages. The view's navigation rule shows a local file
+// only inside the data folder and a web page only of the configured site, and
+// opens the browser only for a clicked web link.
 #include "core/io/product.hpp"
 #include "core/site/site_links.hpp"
 #include "core/text/search.hpp"
@@ -31,5 +33,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(target->size() >= prefix.size() + 4 && target->compare(target->size() - 4, 4, ".htm") == 0);
   }
   FUZZ_CHECK(PatronBuddhaAddress(input).find(input) != std::string::npos);
+
+  constexpr std::string_view kDataDir = "/home/a/Harlune/Tavrin/";
+  constexpr std::string_view kSite = "https://names.example.org:8443";
+  const auto starts = [](std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           FindText(text.substr(0, prefix.size()), prefix, CaseRule::IgnoreAscii) == 1;
+  };
+  for (const std::string& address :
+       {input, "file://" + std::string(kDataDir) + input, "file://" + std::string(kDataDir) + "../" + input,
+        std::string(kSite) + "/" + input}) {
+    const NavigationDecision passive = ClassifyNavigation(address, kDataDir, kSite, false);
+    const NavigationDecision clicked = ClassifyNavigation(address, kDataDir, kSite, true);
+    // A click changes only whether a web page elsewhere opens in the browser.
+    FUZZ_CHECK(passive.action == clicked.action ||
+               (passive.action == Navigation::Refuse && clicked.action == Navigation::OpenInBrowser));
+    FUZZ_CHECK(passive.action != Navigation::OpenInBrowser);
+    if (clicked.action == Navigation::OpenInBrowser)
+      FUZZ_CHECK(starts(address, "http://") || starts(address, "https://"));
+    if (passive.action == Navigation::Redirect)
+      FUZZ_CHECK(passive.target.starts_with(GbkText(SiteAddress()) + "/P20111229/jieqi/"));
+    if (passive.action != Navigation::Show) continue;
+    if (starts(address, "file:")) {
+      // Anything shown from the disk lies inside the data folder, however escaped.
+      const GbkText path = PercentDecoded(std::string_view(address).substr(0, address.find_first_of("?#")));
+      const std::size_t inside = path.find(kDataDir);
+      FUZZ_CHECK(inside != std::string::npos && inside <= std::string_view("file://localhost").size());
+      FUZZ_CHECK(path.find("/../") == std::string::npos && path.find('\0') == std::string::npos);
+    } else if (starts(address, "http:") || starts(address, "https:")) {
+      FUZZ_CHECK(starts(address, "https:") &&
+                 FindText(address, "names.example.org:8443", CaseRule::IgnoreAscii) > 0);
+    } else {
+      FUZZ_CHECK(starts(address, "tavrin:") || (address.size() == 11 && starts(address, "about:blank")));
+    }
+  }
+  // One level above the data folder is never inside it.
+  FUZZ_CHECK(
+      ClassifyNavigation("file://" + std::string(kDataDir) + "../" + input, kDataDir, kSite, true).action !=
+      Navigation::Show);
   return 0;
 }

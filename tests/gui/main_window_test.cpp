@@ -425,7 +425,7 @@ class MainWindowTest : public QObject {
     Open();
     WaitForStartupPage();
     // An empty page has nothing to copy, and says so.
-    window_->View()->setHtml(QString());
+    window_->View()->ShowNothing();  // the view refuses data: pages such as setHtml's
     QTRY_VERIFY_WITH_TIMEOUT(window_->View()->url().scheme() != QStringLiteral(u"file"), 10000);
     desktop_.clipboard = QStringLiteral(u"unchanged");
     Click(controls::kCopyButton);

@@ -112,6 +112,24 @@ class OnlineWindowTest : public tavrin::gui::test::WindowTest {
     QTRY_COMPARE_WITH_TIMEOUT(ShownTitle(), QStringLiteral(u"虎 (site)"), 10000);
     QCOMPARE(ShownAddress(), site_.Address().toString() + QStringLiteral(u"/P20111229/bmf/虎.htm"));
   }
+
+  // A page of the site may show the site's images; one from elsewhere (here
+  // the same server under another name) is never asked for.
+  void aSitePageLoadsOnlyTheSitesOwnImages() {
+    const QString elsewhere = QStringLiteral(u"http://localhost:%1").arg(site_.Address().port());
+    site_.Answer(QStringLiteral(u"/P20111229/bmf/images.htm"),
+                 QStringLiteral(u"<html><head><title>images</title></head><body><img src='/own.png'>"
+                                u"<img src='%1/elsewhere.png'></body></html>")
+                     .arg(elsewhere)
+                     .toUtf8(),
+                 QByteArrayLiteral("text/html"));
+    OpenAndSettle();
+    window_->View()->ShowAddress(
+        QUrl(site_.Address().toString() + QStringLiteral(u"/P20111229/bmf/images.htm")));
+    QTRY_VERIFY_WITH_TIMEOUT(site_.paths.contains(QStringLiteral(u"/own.png")), 10000);
+    QTest::qWait(500);
+    QVERIFY2(!site_.paths.contains(QStringLiteral(u"/elsewhere.png")), qPrintable(site_.paths.join(u' ')));
+  }
 };
 
 // Like QTEST_MAIN, with the site started and named before the tests run.

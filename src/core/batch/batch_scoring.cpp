@@ -191,7 +191,7 @@ GbkText BuildBatchPage(std::string_view result_text) {
   return GbkText(page.substr(0, at)) + GbkText(result_text) + GbkText(page.substr(at + 4));
 }
 
-std::optional<std::string> RunBatch(std::string_view input, bool sort_by_score, const std::string& data_dir,
+std::optional<WrittenFile> RunBatch(std::string_view input, bool sort_by_score, const std::string& data_dir,
                                     const BatchProgress& progress) {
   static std::mutex one_run_at_a_time;
   std::lock_guard lock(one_run_at_a_time);
@@ -234,7 +234,7 @@ std::optional<std::string> RunBatch(std::string_view input, bool sort_by_score, 
     for (const BatchRecord& record : records) append(record);
   }
   for (const BatchRecord& record : refused) append(record);
-  return WriteFileIn(data_dir, data_files::kBatchPage, BuildBatchPage(text));
+  return WriteFileChecked(data_dir, data_files::kBatchPage, BuildBatchPage(text));
 }
 
 }  // namespace tavrin

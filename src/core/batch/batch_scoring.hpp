@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/batch/batch_items.hpp"
+#include "core/io/file_output.hpp"
 #include "core/text/gbk_text.hpp"
 
 namespace tavrin {
@@ -98,10 +99,10 @@ GbkText BuildBatchPage(std::string_view result_text);
 
 // A whole run as the batch window starts it: scores `input`, writes the page
 // "批量测名.htm" into `data_dir` (ending with "/") and returns its path (UTF-8,
-// as the file system names it); nothing
-// when the input holds no item. Runs never overlap: a second one waits for the
+// as the file system names it) and whether it was written; nothing when the
+// input holds no item. Runs never overlap: a second one waits for the
 // first to end.
-std::optional<std::string> RunBatch(std::string_view input, bool sort_by_score, const std::string& data_dir,
+std::optional<WrittenFile> RunBatch(std::string_view input, bool sort_by_score, const std::string& data_dir,
                                     const BatchProgress& progress = {});
 
 }  // namespace tavrin

@@ -114,8 +114,8 @@ std::optional<FavourablePage> BuildFavourablePage(const DateTime& birth) {
   return result;
 }
 
-std::string WriteFavourablePage(const FavourablePage& page, const std::string& data_dir) {
-  return WriteFileIn(data_dir, kFavourablePageFile, page.page);
+WrittenFile WriteFavourablePage(const FavourablePage& page, const std::string& data_dir) {
+  return WriteFileChecked(data_dir, kFavourablePageFile, page.page);
 }
 
 }  // namespace tavrin::calendar

@@ -10,6 +10,7 @@
 #include "core/calendar/chinese_calendar.hpp"
 #include "core/calendar/element_strength.hpp"
 #include "core/io/data_files.hpp"
+#include "core/io/file_output.hpp"
 #include "core/text/date_time.hpp"
 #include "core/text/gbk_text.hpp"
 
@@ -36,8 +37,8 @@ struct FavourablePage {
 // caller shows kMomentMissingMessage and leaves the page as it was.
 std::optional<FavourablePage> BuildFavourablePage(const DateTime& birth);
 
-// Replaces "xys.htm" in `data_dir` (ending with "/") and returns its path; a
-// failed write is not reported.
-std::string WriteFavourablePage(const FavourablePage& page, const std::string& data_dir);
+// Replaces "xys.htm" in `data_dir` (ending with "/") and returns its path and
+// whether it was written.
+WrittenFile WriteFavourablePage(const FavourablePage& page, const std::string& data_dir);
 
 }  // namespace tavrin::calendar

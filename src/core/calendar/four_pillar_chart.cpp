@@ -6,6 +6,7 @@
 #include "core/calendar/element_strength.hpp"
 #include "core/calendar/pillar_lookups.hpp"
 #include "core/io/file_output.hpp"
+#include "core/text/html_text.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
 
@@ -79,15 +80,17 @@ std::optional<FourPillarChart> BuildFourPillarChart(const DateTime& birth, std::
   for (const GbkText& line : chart.lines) chart_text += line + "\r\n" + "\r\n";
   chart.page = ReplaceAll(data::FourPillarPageTemplate(), "替换", ReplaceAll(chart_text, "\r\n", "<br>"));
   if (!announcement.empty()) {
+    // The announcement comes from the network: it is shown as text, and markup
+    // in it (a refresh to a local file, a frame) stays inert.
     chart.page = ReplaceAll(chart.page, "<!-公告内容-!>",
                             "<p><font color=red>【强烈推荐】</font><font color=red><b>" +
-                                GbkText(announcement) + "</b></font><p>");
+                                HtmlText(announcement) + "</b></font><p>");
   }
   return chart;
 }
 
-std::string WriteFourPillarPage(const FourPillarChart& chart, const std::string& data_dir) {
-  return WriteFileIn(data_dir, kFourPillarPageFile, chart.page);
+WrittenFile WriteFourPillarPage(const FourPillarChart& chart, const std::string& data_dir) {
+  return WriteFileChecked(data_dir, kFourPillarPageFile, chart.page);
 }
 
 }  // namespace tavrin::calendar

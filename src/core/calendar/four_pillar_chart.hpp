@@ -10,6 +10,7 @@
 
 #include "core/calendar/chinese_calendar.hpp"
 #include "core/io/data_files.hpp"
+#include "core/io/file_output.hpp"
 #include "core/text/date_time.hpp"
 #include "core/text/gbk_text.hpp"
 
@@ -32,7 +33,7 @@ struct FourPillarChart {
 std::optional<FourPillarChart> BuildFourPillarChart(const DateTime& birth, std::string_view announcement);
 
 // Replaces "生辰八字.htm" in `data_dir` (ending with "/") by the chart's page
-// and returns its path; a failed write is not reported.
-std::string WriteFourPillarPage(const FourPillarChart& chart, const std::string& data_dir);
+// and returns its path and whether it was written.
+WrittenFile WriteFourPillarPage(const FourPillarChart& chart, const std::string& data_dir);
 
 }  // namespace tavrin::calendar

@@ -83,11 +83,11 @@ std::optional<SolarTermPage> BuildSolarTermPage(const DateTime& birth) {
   return result;
 }
 
-std::string WriteSolarTermPage(const SolarTermPage& page, const std::string& data_dir) {
+WrittenFile WriteSolarTermPage(const SolarTermPage& page, const std::string& data_dir) {
   const std::string link_file = PathInDirectory(data_dir, kTermLinkFile);
   std::error_code error;
   if (!std::filesystem::exists(link_file, error) && !error) ReplaceFile(link_file, "");
-  return WriteFileIn(data_dir, kSolarTermPageFile, page.page);
+  return WriteFileChecked(data_dir, kSolarTermPageFile, page.page);
 }
 
 }  // namespace tavrin::calendar

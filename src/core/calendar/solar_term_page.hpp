@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/io/data_files.hpp"
+#include "core/io/file_output.hpp"
 #include "core/text/date_time.hpp"
 #include "core/text/gbk_text.hpp"
 
@@ -38,7 +39,7 @@ GbkText TermMomentText(const DateTime& moment);
 std::optional<SolarTermPage> BuildSolarTermPage(const DateTime& birth);
 
 // Creates "ok.htm" empty in `data_dir` (ending with "/") when it is missing,
-// replaces "jieqi.htm" and returns its path; a failed write is not reported.
-std::string WriteSolarTermPage(const SolarTermPage& page, const std::string& data_dir);
+// replaces "jieqi.htm" and returns its path and whether it was written.
+WrittenFile WriteSolarTermPage(const SolarTermPage& page, const std::string& data_dir);
 
 }  // namespace tavrin::calendar

@@ -161,11 +161,12 @@ GbkText NameVerdict(double score) {
   return "你的名字可能不是很好。强烈建议你换个名字试试，也许人生会因此而改变的。";
 }
 
+// The announcement comes from the network: it is shown as text, never as markup.
 GbkText RecommendationBlock(std::string_view announcement) {
   if (announcement.empty()) return {};
   return "<br><br><div style='padding:0px 0px 30px 15px;font-size:17px;'><font "
          "color=red>【强烈推荐】</font>" +
-         GbkText(announcement) + "</div>";
+         HtmlText(announcement) + "</div>";
 }
 
 NameReportFiles BuildNameReportFiles(const NameAnalysis& analysis, std::string_view announcement) {
@@ -174,24 +175,27 @@ NameReportFiles BuildNameReportFiles(const NameAnalysis& analysis, std::string_v
           ReplaceAll(page, kAnnouncementMarker, ""), FillNameTextReport(analysis)};
 }
 
-std::string WriteNameReportFiles(const NameReportFiles& files, const std::string& data_dir) {
+WrittenFile WriteNameReportFiles(const NameReportFiles& files, const std::string& data_dir) {
   WriteFileIn(data_dir, kNamePlainPageFile, files.plain_page);
   WriteFileIn(data_dir, kNameTextFile, files.text);
-  return WriteFileIn(data_dir, kNamePageFile, files.page);
+  return WriteFileChecked(data_dir, kNamePageFile, files.page);
 }
 
 NameTestOutcome RunNameTest(std::string_view surname, std::string_view given, const std::string& data_dir,
                             std::string_view announcement) {
   const GbkText surname_text = RemoveBlanks(surname);
-  if (surname_text.empty()) return {GbkText(kAskForSurname), NameBox::Surname, {}, {}};
+  if (surname_text.empty()) return {GbkText(kAskForSurname), NameBox::Surname, {}, {}, false};
   const GbkText given_text = RemoveBlanks(given);
-  if (given_text.empty()) return {GbkText(kAskForGiven), NameBox::Given, {}, {}};
+  if (given_text.empty()) return {GbkText(kAskForGiven), NameBox::Given, {}, {}, false};
   const CleanedName name = CleanName(surname_text, given_text);
   if (const std::optional<NameRefusal> refusal = RefuseName(name))
-    return {refusal->message, refusal->box, {}, {}};
+    return {refusal->message, refusal->box, {}, {}, false};
   NameTestOutcome outcome;
   outcome.analysis = AnalyseName(name);
-  outcome.page_path = WriteNameReportFiles(BuildNameReportFiles(*outcome.analysis, announcement), data_dir);
+  const WrittenFile page =
+      WriteNameReportFiles(BuildNameReportFiles(*outcome.analysis, announcement), data_dir);
+  outcome.page_path = page.path;
+  outcome.page_written = page.written;
   return outcome;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/io/data_files.hpp"
+#include "core/io/file_output.hpp"
 #include "core/naming/name_analysis.hpp"
 #include "core/text/gbk_text.hpp"
 
@@ -43,9 +44,10 @@ struct NameReportFiles {
 };
 NameReportFiles BuildNameReportFiles(const NameAnalysis& analysis, std::string_view announcement);
 
-// Replaces the three files in `data_dir` and returns the path of NamePf.htm.
-// Failed writes are ignored: the view then shows the old or missing file.
-std::string WriteNameReportFiles(const NameReportFiles& files, const std::string& data_dir);
+// Replaces the three files in `data_dir` and returns the path of NamePf.htm,
+// the page shown, with whether it was written (the other two files' failures
+// are not reported).
+WrittenFile WriteNameReportFiles(const NameReportFiles& files, const std::string& data_dir);
 
 // The name test behind the window's button, without the widgets: the window
 // passes the texts of the surname and given-name boxes, then shows `message`
@@ -56,6 +58,7 @@ struct NameTestOutcome {
   NameBox focus = NameBox::Surname;      // the box that takes the keyboard focus
   std::string page_path;                 // NamePf.htm in the data directory; empty with a message
   std::optional<NameAnalysis> analysis;  // the name as scored; nothing when no name was scored
+  bool page_written = false;             // page_path now holds this name's report
 };
 inline constexpr std::string_view kAskForSurname = "请输入宝宝姓氏";
 inline constexpr std::string_view kAskForGiven = "请输入宝宝名字";

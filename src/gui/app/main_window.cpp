@@ -218,7 +218,7 @@ void MainWindow::BuildControls() {
   name_row->addWidget(batch_button_);
   name_row->addWidget(suggest_button_);
 
-  view_ = Named(new ReportView(client), controls::kReportView);
+  view_ = Named(new ReportView(desktop_, locations_.data_dir, client), controls::kReportView);
   view_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
   auto* button_row = new QHBoxLayout;
@@ -343,6 +343,9 @@ void MainWindow::ConnectHandlers() {
   });
   connect(view_, &QWebEngineView::urlChanged, this, [this](const QUrl& address) {
     if (address == shown_address_ && !shown_status_.isEmpty()) statusBar()->showMessage(shown_status_);
+  });
+  connect(view_, &ReportView::navigationRefused, this, [this](const QUrl& address) {
+    statusBar()->showMessage(QStringLiteral(u"已拒绝打开：%1").arg(address.toDisplayString()));
   });
 }
 
@@ -476,8 +479,21 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::FocusSurname() { surname_edit_->setFocus(Qt::OtherFocusReason); }
 
-void MainWindow::ShowPage(const std::string& path, const QString& status) {
-  ShowAddress(QUrl::fromLocalFile(FromPath(path)), status);
+void MainWindow::ShowPage(const WrittenFile& page, const QString& status) {
+  if (!page.written) return ShowWriteFailure(page.path);
+  ShowAddress(QUrl::fromLocalFile(FromPath(page.path)), status);
+}
+
+void MainWindow::ShowWriteFailure(const std::string& path) {
+  // The view would otherwise show the file as it was before: another name's
+  // report, or another date's chart.
+  const QString status = QStringLiteral(u"页面未能写入");
+  shown_address_ = QUrl(QStringLiteral("about:blank"));
+  shown_status_ = status;
+  statusBar()->showMessage(status);
+  view_->ShowNothing();
+  desktop_.ShowMessage(
+      this, QStringLiteral(u"页面未能写入：%1\n请检查数据文件夹是否可以写入。").arg(FromPath(path)));
 }
 
 void MainWindow::ShowAddress(const QUrl& address, const QString& status) {
@@ -509,7 +525,7 @@ void MainWindow::RunNameTest() {
     status = FromGbk(outcome.analysis->name.surname + outcome.analysis->name.given) + QStringLiteral(u" · ") +
              FromGbk(RealText(outcome.analysis->score)) + QStringLiteral(u" 分");
   }
-  ShowPage(outcome.page_path, status);
+  ShowPage({outcome.page_path, outcome.page_written}, status);
   FocusSurname();
 }
 
@@ -528,7 +544,10 @@ void MainWindow::OpenSuggestWindow() {
                              birth.error.empty() ? FavourableElementAt(birth.moment) : std::nullopt};
   SuggestWindow window(
       desktop_, locations_.data_dir, locations_.settings_path, start,
-      [this](const std::string& path, const QString& status) { ShowPage(path, status); }, this);
+      [this](const std::string& path, const QString& status) {
+        ShowPage(WrittenFile{path, true}, status);
+      },
+      this);
   CentreOn(window, *this);
   window.exec();
 }
@@ -552,7 +571,7 @@ void MainWindow::StartBatch(GbkText input, bool sort_by_score) {
       const QString caption = QStringLiteral(u"正在进行测名%1/%2...").arg(position).arg(count);
       PostToWindow(window, [caption](MainWindow& shown) { shown.setWindowTitle(caption); });
     };
-    const std::optional<std::string> page = RunBatch(input, sort_by_score, data_dir, progress);
+    const std::optional<WrittenFile> page = RunBatch(input, sort_by_score, data_dir, progress);
     if (!page) return;  // an empty list changes nothing
     std::size_t names = 0;
     ForEachBatchItem(input, [&names](std::string_view) { ++names; });

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "core/calendar/birth_moment.hpp"
+#include "core/io/file_output.hpp"
 #include "core/settings/data_locations.hpp"
 #include "core/settings/saved_inputs.hpp"
 
@@ -84,8 +85,12 @@ class MainWindow : public QMainWindow {
   // The moment the date lists hold, without a word to the user.
   calendar::BirthMoment SelectedBirthMoment() const;
   void FocusSurname();
-  // Shows a page and says in the status bar what it is.
-  void ShowPage(const std::string& path, const QString& status);
+  // Shows a page and says in the status bar what it is; a page whose file
+  // could not be written is not shown (ShowWriteFailure).
+  void ShowPage(const WrittenFile& page, const QString& status);
+  // Says that a page could not be written, and leaves no earlier page on
+  // screen that could pass for it. The inputs stay as they are.
+  void ShowWriteFailure(const std::string& path);
   void ShowAddress(const QUrl& address, const QString& status);
   // "2010年2月10日12时": the assembled birth moment in the status bar.
   QString MomentStatus() const;

@@ -11,10 +11,13 @@
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 
+#include "core/io/product.hpp"
 #include "core/site/site_links.hpp"
 #include "core/suggest/suggest_page.hpp"
 #include "core/text/encoding.hpp"
+#include "gui/app/desktop.hpp"
 #include "gui/app/gbk_qt.hpp"
 #include "gui/print/print_preview.hpp"
 #include "gui/view/site_scheme.hpp"
@@ -22,28 +25,73 @@
 namespace tavrin::gui {
 namespace {
 
-// Turns a link to the local "ok.htm" into the site's page of its solar term,
-// and a name link into the view's nameChosen.
+// Where the view may go, by the one rule of ClassifyNavigation. The encoded
+// form of an address keeps a solar term's name in the GBK escapes the page
+// gave it.
+NavigationDecision Classify(const QUrl& address, const std::string& data_dir, bool clicked) {
+  return ClassifyNavigation(address.toEncoded().toStdString(), data_dir, SiteAddress(), clicked);
+}
+
+// The loads a page makes besides its frames' navigations (images, style
+// sheets, …), which acceptNavigationRequest is not asked about: a page of the
+// site may use the site's own and the built-in ones, nothing from elsewhere.
+// (The engine itself keeps a local page from loading files or web addresses.)
+class ProductPagesOnly : public QWebEngineUrlRequestInterceptor {
+ public:
+  ProductPagesOnly(std::string data_dir, QObject* parent)
+      : QWebEngineUrlRequestInterceptor(parent), data_dir_(std::move(data_dir)) {}
+
+  void interceptRequest(QWebEngineUrlRequestInfo& request) override {
+    // The main frame's navigations are decided in acceptNavigationRequest.
+    if (request.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame) return;
+    request.block(Classify(request.requestUrl(), data_dir_, false).action != Navigation::Show);
+  }
+
+ private:
+  const std::string data_dir_;
+};
+
 class ReportPage : public QWebEnginePage {
  public:
-  using QWebEnginePage::QWebEnginePage;
+  ReportPage(QWebEngineProfile* profile, ReportView* view, Desktop& desktop, std::string data_dir)
+      : QWebEnginePage(profile, view), view_(view), desktop_(desktop), data_dir_(std::move(data_dir)) {
+    setUrlRequestInterceptor(new ProductPagesOnly(data_dir_, this));
+  }
 
   std::function<void(const NameLink&)> name_chosen;
 
  protected:
-  bool acceptNavigationRequest(const QUrl& url, NavigationType, bool is_main_frame) override {
+  // Asked for the main frame and for sub frames alike.
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool is_main_frame) override {
     // A name on the suggestion page is not a page: the window tests the name.
-    if (const std::optional<NameLink> name = NameLinkTarget(url.toEncoded().toStdString())) {
-      if (name_chosen) name_chosen(*name);
-      return false;
+    if (is_main_frame) {
+      if (const std::optional<NameLink> name = NameLinkTarget(url.toEncoded().toStdString())) {
+        if (name_chosen) name_chosen(*name);
+        return false;
+      }
     }
-    if (!is_main_frame) return true;
-    // The encoded form keeps the term's name in the GBK escapes the page gave it.
-    const std::optional<GbkText> target = SolarTermLinkTarget(url.toEncoded().toStdString());
-    if (!target) return true;
-    setUrl(QUrl(FromGbk(*target)));
+    const NavigationDecision decision = Classify(url, data_dir_, type == NavigationTypeLinkClicked);
+    switch (decision.action) {
+      case Navigation::Show:
+        return true;
+      case Navigation::Redirect:
+        if (!is_main_frame) break;
+        setUrl(QUrl(FromGbk(decision.target)));
+        return false;
+      case Navigation::OpenInBrowser:
+        desktop_.OpenAddress(url);
+        return false;
+      case Navigation::Refuse:
+        break;
+    }
+    emit view_->navigationRefused(url);
     return false;
   }
+
+ private:
+  ReportView* view_;
+  Desktop& desktop_;
+  const std::string data_dir_;
 };
 
 QString WithoutCharactersOutsideGbk(const QString& text) {
@@ -59,19 +107,23 @@ QString WithoutCharactersOutsideGbk(const QString& text) {
 
 }  // namespace
 
-ReportView::ReportView(QWidget* parent) : QWebEngineView(parent) {
+ReportView::ReportView(Desktop& desktop, std::string data_dir, QWidget* parent) : QWebEngineView(parent) {
   QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
   if (!profile->urlSchemeHandler(SiteScheme())) {
     profile->installUrlSchemeHandler(SiteScheme(), new SiteSchemeHandler(profile));
   }
-  auto* report_page = new ReportPage(profile, this);
+  auto* report_page = new ReportPage(profile, this, desktop, std::move(data_dir));
   report_page->name_chosen = [this](const NameLink& name) {
     emit nameChosen(FromGbk(name.surname), FromGbk(name.given));
   };
   setPage(report_page);
   // The pages are the product's own, filled with text from the disk and an
-  // announcement from the network: nothing in them may run as a script.
+  // announcement from the network: nothing in them may run as a script, nor
+  // load local files or web addresses by itself. (The data folder's pages
+  // have no frames or images; their links still work.)
   settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+  settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+  settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
   connect(this, &QWebEngineView::loadFinished, this, [this](bool) {
     if (!scroll_to_top_) return;
     scroll_to_top_ = false;
@@ -93,6 +145,8 @@ void ReportView::ShowAddress(const QUrl& address) {
     setUrl(address);
   }
 }
+
+void ReportView::ShowNothing() { ShowAddress(QUrl(QStringLiteral("about:blank"))); }
 
 void ReportView::ReadPlainText(std::function<void(const QString&)> receive) {
   page()->toPlainText(

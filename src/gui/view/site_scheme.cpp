@@ -4,6 +4,7 @@
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
+#include "core/site/site_links.hpp"
 #include "core/site/site_pages.hpp"
 #include "gui/app/gbk_qt.hpp"
 
@@ -21,7 +22,9 @@ const bool kSchemeRegistered = [] {
 
 }  // namespace
 
-QByteArray SiteScheme() { return QByteArrayLiteral("tavrin"); }
+QByteArray SiteScheme() {
+  return QByteArray(kBuiltInSiteScheme.data(), static_cast<qsizetype>(kBuiltInSiteScheme.size()));
+}
 
 void SiteSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   const std::optional<GbkText> page = SitePage(ToGbk(job->requestUrl().path()));

@@ -195,8 +195,10 @@ TEST_F(BatchRun, WritesThePageOrNothingForAnEmptyInput) {
   EXPECT_FALSE(RunBatch("", false, Directory()).has_value());
   EXPECT_TRUE(std::filesystem::is_empty(folder_.Root()));
 
-  const std::optional<std::string> path = RunBatch(" ", false, Directory());
-  ASSERT_TRUE(path.has_value());
+  const std::optional<WrittenFile> written = RunBatch(" ", false, Directory());
+  ASSERT_TRUE(written.has_value());
+  EXPECT_TRUE(written->written);
+  const std::optional<std::string> path = written->path;
   EXPECT_EQ(*path, Directory() + test::Utf8(u8"批量测名.htm"));  // the file system's UTF-8 name
   std::optional<std::string> page = test::ReadFile(*path);
   ASSERT_TRUE(page.has_value());
@@ -215,10 +217,10 @@ TEST_F(BatchRun, ThePageListsTheNamesAsTheResultTextDoes) {
   std::string input;
   for (int i = 0; i < 40; ++i) input += i % 3 ? "王小明 陈浩\r\n" : "李思源 <i>王 王明  欧阳小明明\n";
   for (const bool sorted : {false, true}) {
-    const std::optional<std::string> path = RunBatch(input, sorted, Directory());
-    ASSERT_TRUE(path.has_value());
+    const std::optional<WrittenFile> written = RunBatch(input, sorted, Directory());
+    ASSERT_TRUE(written.has_value());
     std::string page;
-    ASSERT_TRUE(ReadWholeFile(*path, page));
+    ASSERT_TRUE(ReadWholeFile(written->path, page));
     EXPECT_EQ(page, BuildBatchPage(ResultOf(input, sorted))) << sorted;
   }
 }

@@ -74,12 +74,12 @@ TEST(FourPillarChart, PageBreaksEveryLineTwiceAndCarriesTheAnnouncement) {
   EXPECT_GE(FindText(chart->page, "<!-公告内容-!>"), 1);
   EXPECT_EQ(FindText(chart->page, "【强烈推荐】"), -1);
 
+  // The announcement is the network's text: its markup shows as text.
   const std::optional<FourPillarChart> announced = BuildFourPillarChart({2010, 2, 10, 12}, "新版<i>发布</i>");
   ASSERT_TRUE(announced);
-  EXPECT_GBK_EQ(
-      announced->page,
-      ReplaceAll(chart->page, "<!-公告内容-!>",
-                 "<p><font color=red>【强烈推荐】</font><font color=red><b>新版<i>发布</i></b></font><p>"));
+  EXPECT_GBK_EQ(announced->page, ReplaceAll(chart->page, "<!-公告内容-!>",
+                                            "<p><font color=red>【强烈推荐】</font><font "
+                                            "color=red><b>新版&lt;i&gt;发布&lt;/i&gt;</b></font><p>"));
 }
 
 TEST(FavourableAnalysisText, TextOfAWholeChart) {
@@ -275,14 +275,16 @@ class PageFiles : public test::TempFolderTest {
 
 TEST_F(PageFiles, EachPageReplacesItsFileAndTheTermPageKeepsOkHtm) {
   const DateTime birth{2010, 2, 10, 12};
-  const std::string chart = WriteFourPillarPage(*BuildFourPillarChart(birth, ""), Directory());
+  const WrittenFile chart_file = WriteFourPillarPage(*BuildFourPillarChart(birth, ""), Directory());
+  EXPECT_TRUE(chart_file.written);
+  const std::string chart = chart_file.path;
   EXPECT_EQ(chart, Directory() + test::Utf8(u8"生辰八字.htm"));
   EXPECT_GBK_EQ(Read(chart), BuildFourPillarChart(birth, "")->page);
-  const std::string xys = WriteFavourablePage(*BuildFavourablePage(birth), Directory());
+  const std::string xys = WriteFavourablePage(*BuildFavourablePage(birth), Directory()).path;
   EXPECT_EQ(xys, Directory() + "xys.htm");
   EXPECT_GBK_EQ(Read(xys), BuildFavourablePage(birth)->page);
 
-  const std::string jieqi = WriteSolarTermPage(*BuildSolarTermPage(birth), Directory());
+  const std::string jieqi = WriteSolarTermPage(*BuildSolarTermPage(birth), Directory()).path;
   EXPECT_EQ(jieqi, Directory() + "jieqi.htm");
   EXPECT_GBK_EQ(Read(jieqi), BuildSolarTermPage(birth)->page);
   EXPECT_EQ(Read(Directory() + "ok.htm"), "");
@@ -291,6 +293,11 @@ TEST_F(PageFiles, EachPageReplacesItsFileAndTheTermPageKeepsOkHtm) {
   WriteSolarTermPage(*BuildSolarTermPage({1990, 7, 2, 0}), Directory());
   EXPECT_EQ(Read(Directory() + "ok.htm"), "kept");
   EXPECT_GBK_EQ(Read(jieqi), BuildSolarTermPage({1990, 7, 2, 0})->page);
+  // A page whose file cannot be replaced (a folder stands in its place, which
+  // stops even root) says so.
+  std::filesystem::remove(jieqi);
+  std::filesystem::create_directory(jieqi);
+  EXPECT_FALSE(WriteSolarTermPage(*BuildSolarTermPage(birth), Directory()).written);
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(NameReport, GoldenFilesOfOneName) {
   EXPECT_EQ(outcome.message, "");
   EXPECT_EQ(outcome.focus, NameBox::Surname);
   EXPECT_EQ(outcome.page_path, Path("NamePf.htm"));
+  EXPECT_TRUE(outcome.page_written);
   for (std::string_view file : kFiles) {
     EXPECT_GBK_EQ(Read(file), test::GoldenGbk("name_report/" + std::string(file))) << file;
   }
@@ -171,10 +172,11 @@ TEST_F(NameReport, ARefusedNameGetsItsMessageAndChangesNoFile) {
   }
 }
 
-TEST_F(NameReport, AnUnwritableDirectoryIsIgnored) {
+TEST_F(NameReport, AnUnwritableDirectoryIsReportedAndWritesNothing) {
   const NameTestOutcome outcome = RunNameTest("王", "小明", Dir() + "/missing", "");
   EXPECT_EQ(outcome.message, "");
   EXPECT_EQ(outcome.page_path, Dir() + "/missing/NamePf.htm");
+  EXPECT_FALSE(outcome.page_written);
   EXPECT_TRUE(fs::is_empty(folder_.Root()));
 }
 
