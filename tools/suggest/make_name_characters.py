@@ -10,7 +10,8 @@ Three inputs:
                   character stands in given-name position;
       frequency   the sum of the frequencies of every word holding it.
   - data/suggest/sources/name-characters-reviewed.tsv: the reviewed judgement
-    per character (keep or exclude, sex leaning, fit for doubling, meaning).
+    per character (keep or exclude, sex leaning, fit for doubling, meaning,
+    and 词 for a character kept as a plain word rather than a name character).
   - data/suggest/sources/modern-favourites.tsv: kept characters that parents
     of the last twenty years favour; the corpus, which holds mostly names of
     earlier generations, ranks them below their use today.
@@ -22,9 +23,13 @@ and data/suggest/NameCharacterTable.txt (the kept characters, ranked).
 Rank (常用度): kept characters sorted by the name count's class
 floor(log2(name count + 1)) descending, then frequency descending, then code
 point; the first is 1.  A modern favourite counts as being in the highest
-class that any kept character reaches, whatever its own name count.  The class keeps the sparse name counts from deciding
-fine order on their own: within a class the general frequency, which follows
-how familiar and easy to read a character is, decides.
+class that any kept character reaches, whatever its own name count.  The class
+keeps the sparse name counts from deciding fine order on their own: within a
+class the general frequency, which follows how familiar and easy to read a
+character is, decides.  A character marked 词 (a plain word that names may
+use) ranks after every unmarked one, in the same order among its kind: the
+corpus counts everyday words often, and that must not make them look like
+the most common name characters.
 
   python3 tools/suggest/make_name_characters.py [--out DIR]
 """
@@ -63,6 +68,7 @@ TRANSLITERATION = set("尔斯拉特尼蒂姆莱托塔勒萨卡布夫")
 
 LEANINGS = ("男", "女", "中")
 EXCLUDE = "删"
+PLAIN_WORD = "词"
 
 
 class DataError(Exception):
@@ -125,7 +131,7 @@ def in_gb2312(c):
 
 
 def read_reviewed(path):
-    """Map character -> (leaning or 删, 叠字, meaning or reason)."""
+    """Map character -> (leaning or 删, 叠字, meaning or reason, plain word)."""
     out = {}
     with open(path, encoding="utf-8") as fh:
         for n, line in enumerate(fh, 1):
@@ -133,14 +139,19 @@ def read_reviewed(path):
             if not line or line.startswith("#"):
                 continue
             cols = line.split("\t")
-            if len(cols) != 4:
-                raise DataError(f"{path.name}:{n}: want 4 tab-separated columns, got {len(cols)}")
-            c, lean, double, text = cols
+            if len(cols) not in (4, 5):
+                raise DataError(f"{path.name}:{n}: want 4 or 5 tab-separated columns, got {len(cols)}")
+            c, lean, double, text = cols[:4]
+            kind = cols[4] if len(cols) == 5 else ""
+            if kind not in ("", PLAIN_WORD):
+                raise DataError(f"{path.name}:{n}: the fifth column is {PLAIN_WORD} or empty, not {kind!r}")
             if len(c) != 1 or not has_gbk(c):
                 raise DataError(f"{path.name}:{n}: {c!r} is not one character with a GBK form")
             if c in out:
                 raise DataError(f"{path.name}:{n}: {c} reviewed twice")
             if lean == EXCLUDE:
+                if kind:
+                    raise DataError(f"{path.name}:{n}: an exclusion marked {PLAIN_WORD}")
                 if double or not text:
                     raise DataError(f"{path.name}:{n}: an exclusion has no 叠字 mark and needs a reason")
             elif lean not in LEANINGS or double not in ("是", "否"):
@@ -149,7 +160,7 @@ def read_reviewed(path):
                 raise DataError(f"{path.name}:{n}: a meaning of more than 16 characters")
             if "|" in text:
                 raise DataError(f"{path.name}:{n}: a field bar in the text")
-            out[c] = (lean, double, text)
+            out[c] = (lean, double, text, kind == PLAIN_WORD)
     return out
 
 
@@ -167,6 +178,8 @@ def read_favourites(path, reviewed):
                 raise DataError(f"{path.name}:{n}: {c} listed twice")
             if c not in reviewed or reviewed[c][0] == EXCLUDE:
                 raise DataError(f"{path.name}:{n}: {c} is not a kept character")
+            if reviewed[c][3]:
+                raise DataError(f"{path.name}:{n}: {c} is marked {PLAIN_WORD}; a favourite is a name character")
             out.add(c)
     return out
 
@@ -197,7 +210,8 @@ def main():
         return top if c in favourites else name_class(name[c])
 
     def key(c):
-        return (-rank_class(c), -freq[c], ord(c))
+        plain = c in reviewed and reviewed[c][3]
+        return (plain, -rank_class(c), -freq[c], ord(c))
 
     ordered = sorted(candidates, key=key)
     args.out.mkdir(parents=True, exist_ok=True)
@@ -214,7 +228,7 @@ def main():
     kept = [c for c in ordered if c in reviewed and reviewed[c][0] != EXCLUDE]
     with open(args.out / "NameCharacterTable.txt", "w", encoding="utf-8", newline="") as fh:
         for rank, c in enumerate(kept, 1):
-            lean, double, meaning = reviewed[c]
+            lean, double, meaning, _plain = reviewed[c]
             fh.write(f"|{c}|{lean}|{rank}|{double}|{meaning}|\r\n")
 
     leanings = collections.Counter(reviewed[c][0] for c in kept)
@@ -223,7 +237,8 @@ def main():
     with_meaning = sum(1 for c in kept if reviewed[c][2])
     print(f"kept {len(kept)} (男 {leanings['男']}, 女 {leanings['女']}, 中 {leanings['中']}), "
           f"{with_meaning} with meanings, {sum(1 for c in kept if reviewed[c][1] == '是')} doubled, "
-          f"{len(favourites)} lifted as modern favourites; excluded {excluded}; unreviewed candidates {unreviewed}")
+          f"{len(favourites)} lifted as modern favourites, "
+          f"{sum(1 for c in kept if reviewed[c][3])} ranked last as plain words; excluded {excluded}; unreviewed candidates {unreviewed}")
     return 0
 
 

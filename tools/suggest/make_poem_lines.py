@@ -34,6 +34,11 @@ MAX_TITLE_CHARS = 24           # a longer title is shown cut, ending in …
 # A line offered with a child's name should not speak of death, disease, crime or
 # filth; a line holding one of these characters is not offered.
 OMINOUS = set("死亡丧尸葬坟墓棺殡殁殇杀戮弑鬼病疫哭灾祸凶囚刑狱贼盗奸淫妓娼屎粪尿屁毒腐骸")
+# A poem of mourning or sacrifice is no source for a name given at a birth, however
+# fair a single line of it reads: a title holding one of these marks (挽 elegy, 悼
+# and 哭 grief for the dead, 祭 and 奠 offerings to them, 吊 condolence, 殇 an early
+# death, 诔 a eulogy, 哀 a lament, 墓 冢 坟 a grave, 葬 丧 殡 柩 burial) is skipped whole.
+FUNEREAL_TITLE = set("挽悼祭奠哭吊殇诔哀墓冢坟葬丧殡柩")
 MIN_LINE_CHARS = 4             # a shorter verse line is shown only as part of its whole sentence
 
 # Collections, best first. A pair takes its line from the first tier that has one.
@@ -218,6 +223,8 @@ def candidate_lines(all_poems, famous, famous_authors):
     lines = []
     order = 0
     for tier, coll, title, author, paragraphs in all_poems:
+        if FUNEREAL_TITLE.intersection(title):
+            continue
         title, author = clean_field(title), clean_field(author)
         if not field_ok(title) or not field_ok(author):
             continue

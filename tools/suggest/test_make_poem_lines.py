@@ -56,6 +56,12 @@ class PoemLineChoice(unittest.TestCase):
             # a shorter line that speaks of death loses to a plain one.
             tang("辛篇", "无名", "花死水流。"),
             tang("壬篇", "无名", "花开春水生。"),
+            # 清 and 秋: the shorter lines stand in poems of mourning or sacrifice
+            # (the titles in traditional characters, as the package keeps them).
+            tang("挽故人", "无名", "清秋自长。"),
+            tang("祭兄文", "无名", "秋清满庭。"),
+            tang("弔古", "无名", "清生于秋。"),
+            tang("送友人", "无名", "秋来清露白。"),
         ])
         write(dist / "quantangshi/唐诗三百首.json", [dict(famous, tags=["唐诗三百首"])])
         write(dist / "quantangshi/poet.song.0.json", [tang("宋篇", "宋人", "水光月色两相宜。")])
@@ -98,6 +104,7 @@ class PoemLineChoice(unittest.TestCase):
             ("清泉", ("泉清", "泉清石上流", "丁篇", "无名"), "the shorter line, a verse line alone"),
             ("月水", ("水月", "水光月色两相宜", "宋篇", "宋人"), "the non-GBK Tang line is skipped"),
             ("花水", ("花水", "花开春水生", "壬篇", "无名"), "no line of ill omen"),
+            ("清秋", ("秋清", "秋来清露白", "送友人", "无名"), "no poem of mourning or sacrifice"),
         ]
         for pair, want, why in cases:
             with self.subTest(pair=pair, why=why):
