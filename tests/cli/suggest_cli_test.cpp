@@ -38,6 +38,11 @@ TEST(SuggestCli, SevenFieldsAndTheNameTestsScore) {
     EXPECT_EQ(fields[2] + "\n", grids[8]);
     EXPECT_EQ(fields[3], grids[5]);
     EXPECT_EQ(fields[4].size(), 6u);  // two elements
+    // One meaning a character, though a meaning may hold several senses.
+    const std::string parting = Utf8(u8"；");
+    const std::size_t first = fields[5].find(parting);
+    EXPECT_NE(first, std::string::npos) << fields[5];
+    EXPECT_EQ(fields[5].find(parting, first + 1), std::string::npos) << fields[5];
     if (!fields[6].empty()) {
       EXPECT_NE(fields[6].find(Utf8(u8"——《")), std::string::npos) << fields[6];
     }

@@ -10,6 +10,7 @@
 #include "core/naming/name_score.hpp"
 #include "core/suggest/suggest_names.hpp"
 #include "core/suggest/suggest_page.hpp"
+#include "core/text/search.hpp"
 
 namespace tavrin::cli {
 namespace {
@@ -112,10 +113,14 @@ GbkText ElementsText(const Suggestion& suggestion) {
   return text;
 }
 
+// One meaning a character, joined by "；". A meaning may itself hold senses
+// parted by "；" (平安；安定宁静): within a meaning they are parted by "，"
+// instead, so that the field splits into exactly one meaning a character.
 GbkText MeaningsText(const Suggestion& suggestion) {
   GbkText text;
   for (std::size_t i = 0; i < suggestion.characters.size(); ++i) {
-    text += (i > 0 ? "；" : "") + suggestion.characters[i].meaning;
+    if (i > 0) text += "；";
+    text += ReplaceAll(suggestion.characters[i].meaning, "；", "，");
   }
   return text;
 }
@@ -270,8 +275,9 @@ const Command kSuggestCommand = {
     "more than twice in ten names while fresher ones remain. Names that sound like\n"
     "an unhappy word are left out. One line a name, seven fields: the full name; its\n"
     "pinyin (the surname as a surname is read); the score; the three-talent key; the\n"
-    "elements of the given-name characters; their meanings, joined by \"；\"; and a\n"
-    "line of verse holding both characters as line——《title》author (empty when none).\n"
+    "elements of the given-name characters; their meanings, one a character joined\n"
+    "by \"；\" (the senses of one meaning parted by \"，\"); and a line of verse\n"
+    "holding both characters as line——《title》author (empty when none).\n"
     "\n"
     "  --sex 男|女         only characters given to boys (girls) and to both; default either\n"
     "  --length 1|2        one or two given-name characters; default 2\n"
