@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "core/io/file_output.hpp"
@@ -140,6 +141,44 @@ TEST_F(SettingsFiles, SavingWritesAllKeysAsSingleWritesWould) {
   ASSERT_TRUE(ReadWholeFile(saved, bytes));
   EXPECT_EQ(bytes, expected);
   EXPECT_FALSE(SaveInputs(Path("saved.p/inner"), inputs));  // a file where the folder should be
+}
+
+// A window killed while it saves: the settings are the last whole save or the
+// one before, never half of one, and the temporary file it leaves is cleared
+// at the next start.
+TEST_F(SettingsFiles, AKillDuringASaveLeavesAWholeSave) {
+  const std::string path = Path("Harlunesoft.p");
+  SavedInputs a, b;
+  a.surname = "王", a.given = "小明";
+  b.surname = "李", b.given = "思源", b.male = false;
+  std::string bytes_a, bytes_b;
+  ASSERT_TRUE(SaveInputs(Path("a.p"), a) && SaveInputs(Path("b.p"), b));
+  ASSERT_TRUE(ReadWholeFile(Path("a.p"), bytes_a) && ReadWholeFile(Path("b.p"), bytes_b));
+  for (int kill_after_us : {0, 50, 200, 500, 1000, 3000}) {
+    ASSERT_TRUE(SaveInputs(path, a));
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t saver = fork();
+    if (saver == 0) {
+      // Saving from now on, over and over, until killed.
+      if (write(started[1], "s", 1) != 1) _exit(1);
+      for (;;) SaveInputs(path, b);
+    }
+    char signal_byte = 0;
+    ASSERT_EQ(read(started[0], &signal_byte, 1), 1);
+    close(started[0]);
+    close(started[1]);
+    usleep(static_cast<useconds_t>(kill_after_us));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    std::string now;
+    ASSERT_TRUE(ReadWholeFile(path, now)) << kill_after_us;
+    EXPECT_TRUE(now == bytes_a || now == bytes_b) << kill_after_us << ": " << now;
+    RemoveStaleTemporaryFiles(Dir());
+    for (const auto& entry : std::filesystem::directory_iterator(Dir())) {
+      EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
+  }
 }
 
 // Two windows closing at once: whoever saves last wins, with all of its inputs.
