@@ -158,9 +158,14 @@ class ReportViewTest : public QObject {
     Open();
     tavrin::GbkText names;  // narrow literals are GBK in this build
     for (int i = 0; i < 10000; ++i) names += i % 2 ? "王小明 " : "欧阳娜娜 ";
-    QSignalSpy loaded(window_->View(), &QWebEngineView::loadFinished);
+    // The start-up page may still be loading: wait for the batch page's own load.
+    bool batch_page_loaded = false;
+    QObject listening;  // the connection ends with this function
+    connect(window_->View(), &QWebEngineView::loadFinished, &listening, [&] {
+      batch_page_loaded = batch_page_loaded || Shown().endsWith(QStringLiteral(u"批量测名.htm"));
+    });
     window_->StartBatch(names, false);
-    QVERIFY(loaded.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(batch_page_loaded, 30000);
     QElapsedTimer rendering;
     rendering.start();
     window_->PrintPage();
