@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QWebEnginePage>
 #include <QtTest>
 #include <memory>
 
@@ -107,6 +108,8 @@ class ReportViewTest : public QObject {
     window_->show();
     window_->Start(now);
     QTRY_VERIFY_WITH_TIMEOUT(Shown().endsWith(QStringLiteral(u"生辰八字.htm")), 10000);
+    // Loaded too, so that a later wait for a load is not answered by this one.
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->View()->page()->isLoading(), 10000);
   }
   QString DataDir() const { return folders_->Data() + QStringLiteral(u"/Harlune/Tavrin/"); }
   QString Shown() const { return window_->View()->url().toString(); }
@@ -141,6 +144,8 @@ class ReportViewTest : public QObject {
     // A page of the system's own is never refused.
     window_->View()->ShowFile((DataDir() + QStringLiteral(u"生辰八字.htm")).toStdString());
     QTRY_VERIFY_WITH_TIMEOUT(Shown().endsWith(QStringLiteral(u"生辰八字.htm")), 10000);
+    // Loaded too, so that a later wait for a load is not answered by this one.
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->View()->page()->isLoading(), 10000);
   }
 
   void thePatronBuddhaBeforeLichunIsThePreviousYears() {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QtTest>
 
 #include "core/site/announcement.hpp"
@@ -141,6 +142,8 @@ MainWindow& WindowTest::Open(const DateTime& now) {
 
 void WindowTest::WaitForStartupPage() {
   QTRY_COMPARE_WITH_TIMEOUT(ShownFile(), DataDir() + QStringLiteral(u"生辰八字.htm"), 10000);
+  // Loaded too, so that a later wait for a load is not answered by this one.
+  QTRY_VERIFY_WITH_TIMEOUT(!window_->View()->page()->isLoading(), 10000);
 }
 
 QObject* WindowTest::WindowObject() const { return window_.get(); }
