@@ -11,6 +11,7 @@
 #include "core/naming/score_breakdown.hpp"
 #include "core/text/html_text.hpp"
 #include "core/text/numbers.hpp"
+#include "core/text/placeholders.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
 
@@ -20,11 +21,9 @@ namespace {
 // Where the templates name the source of their readings; see SourceName.
 constexpr std::string_view kSourceMarker = "产品来源";
 
-using Values = std::vector<std::pair<GbkText, GbkText>>;  // placeholder, value
-
 // The five values of one character slot; all empty when the slot is absent. On
 // the page what was typed is text, never markup.
-void AddCharacter(Values& values, const CharInfo& info, std::string_view slot, bool for_page) {
+void AddCharacter(PlaceholderValues& values, const CharInfo& info, std::string_view slot, bool for_page) {
   const std::string suffix = GbkText(slot) + "}";
   auto typed = [for_page](std::string_view text) { return for_page ? HtmlText(text) : GbkText(text); };
   values.emplace_back("{/name" + suffix, typed(info.character));
@@ -53,8 +52,8 @@ GbkText CautionBlock(const NameAnalysis& analysis) {
   return block;
 }
 
-Values NameValues(const NameAnalysis& analysis, bool with_markup) {
-  Values values;
+PlaceholderValues NameValues(const NameAnalysis& analysis, bool with_markup) {
+  PlaceholderValues values;
   const char* const slots[kNameSlots] = {"1", "1B", "2", "3", "4"};
   for (std::size_t slot = 0; slot < kNameSlots; ++slot)
     AddCharacter(values, analysis.characters[slot], slots[slot], with_markup);
@@ -94,41 +93,9 @@ Values NameValues(const NameAnalysis& analysis, bool with_markup) {
   return values;
 }
 
-// Fills every placeholder in one pass over the template, so that no value is
-// scanned again: a value that ends in a stray lead byte cannot join the "{" of
-// the placeholder after it and hide it, and a value that spells a placeholder
-// stays text. The pass walks the template's characters once: a placeholder is
-// "{/" on a character boundary up to the first "}" on one, and one with no
-// value stays as it stands, the search going on after its "{/".
-GbkText Fill(std::string_view report_template, const Values& values) {
-  const GbkText sourced = ReplaceAll(report_template, kSourceMarker, SourceName());
-  const std::string_view text = sourced;
-  GbkText page;
-  page.reserve(text.size() + text.size() / 2);
-  std::size_t copied = 0;  // the text before this place is on the page
-  bool any_close = true;   // false once no "}" follows a "{/": none follows a later one either
-  for (std::size_t at = 0; at < text.size();) {
-    if (text[at] != '{' || at + 1 >= text.size() || text[at + 1] != '/') {
-      at += CharLengthAt(text, at);
-      continue;
-    }
-    std::size_t close = at;
-    while (any_close && close < text.size() && text[close] != '}') close += CharLengthAt(text, close);
-    if (close >= text.size()) any_close = false;
-    const auto value =
-        !any_close ? values.end() : std::find_if(values.begin(), values.end(), [&](const auto& entry) {
-          return entry.first == text.substr(at, close + 1 - at);
-        });
-    if (value == values.end()) {
-      at += 2;
-      continue;
-    }
-    page += text.substr(copied, at - copied);
-    page += value->second;
-    at = copied = close + 1;
-  }
-  page += text.substr(copied);
-  return page;
+// The template with its source named, filled.
+GbkText Fill(std::string_view report_template, const PlaceholderValues& values) {
+  return FillPlaceholders(ReplaceAll(report_template, kSourceMarker, SourceName()), values);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/io/file_output.hpp"
 #include "core/naming/name_score.hpp"
 #include "core/text/html_text.hpp"
+#include "core/text/placeholders.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
 
@@ -68,37 +69,6 @@ bool IsLinkFile(std::string_view path) {
   if (FindText(file, kLinkFile, CaseRule::IgnoreAscii) != 1) return false;
   if (path.size() == kLinkFile.size()) return true;
   return path[path.size() - kLinkFile.size() - 1] == '/';
-}
-
-// Fills the template's "{/key}" places in one pass over the template alone,
-// so that a value is never read again as a place to fill. The walk goes by
-// characters: "{" and "}" can be the second byte of a GBK character.
-GbkText Fill(std::string_view page_template,
-             const std::vector<std::pair<std::string_view, GbkText>>& values) {
-  GbkText page;
-  std::size_t copied = 0;
-  for (std::size_t at = 0; at < page_template.size();) {
-    if (!page_template.substr(at).starts_with("{/")) {
-      at += CharLengthAt(page_template, at);
-      continue;
-    }
-    std::size_t close = at;
-    while (close < page_template.size() && page_template[close] != '}') {
-      close += CharLengthAt(page_template, close);
-    }
-    const std::string_view key = page_template.substr(at + 2, close - at - 2);
-    const auto value =
-        std::find_if(values.begin(), values.end(), [&](const auto& entry) { return entry.first == key; });
-    if (close >= page_template.size() || value == values.end()) {
-      at += 2;
-      continue;
-    }
-    page += page_template.substr(copied, at - copied);
-    page += value->second;
-    at = copied = close + 1;
-  }
-  page += page_template.substr(copied);
-  return page;
 }
 
 std::string_view SexText(ChildSex sex) {
@@ -206,8 +176,9 @@ GbkText BuildSuggestPage(const SuggestRequest& request, const std::vector<Sugges
   title += "姓宝宝的名字推荐";
   GbkText rows;
   for (const Suggestion& suggestion : suggestions) rows += NameRow(suggestion);
-  return Fill(data::SuggestPageTemplate(),
-              {{"标题", title}, {"条件", RequestSummary(request, suggestions.size())}, {"名字", rows}});
+  return FillPlaceholders(
+      data::SuggestPageTemplate(),
+      {{"{/标题}", title}, {"{/条件}", RequestSummary(request, suggestions.size())}, {"{/名字}", rows}});
 }
 
 SuggestRun RunSuggestions(const SuggestRequest& request, const std::string& data_dir) {
