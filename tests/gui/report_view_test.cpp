@@ -160,6 +160,11 @@ class ReportViewTest : public QObject {
   }
 
   void aLongBatchPreviewsWithinBoundedMemory() {
+#if defined(__SANITIZE_ADDRESS__)
+    // A measure of memory and of a long render: under AddressSanitizer the
+    // shadow memory and the slowed engine say nothing about either.
+    QSKIP("a measure of memory and time, not meaningful under AddressSanitizer");
+#endif
     Open();
     tavrin::GbkText names;  // narrow literals are GBK in this build
     for (int i = 0; i < 10000; ++i) names += i % 2 ? "王小明 " : "欧阳娜娜 ";
