@@ -1,6 +1,6 @@
 #include "core/settings/ini_text.hpp"
 
-#include <filesystem>
+#include <cerrno>
 #include <vector>
 
 #include "core/io/file_output.hpp"
@@ -140,8 +140,12 @@ bool WriteIniValue(const std::string& path, std::string_view section, std::strin
 
 bool WriteIniValues(const std::string& path, std::string_view section, std::span<const IniEntry> entries) {
   std::string bytes;
-  // A file that exists but cannot be read is not replaced by one of only these keys.
-  if (!ReadWholeFile(path, bytes) && std::filesystem::exists(path)) return false;
+  // A missing file has no keys yet; one that exists but cannot be read is not
+  // replaced by one of only these keys. The read's own error tells which:
+  // asking afterwards whether the file exists could find the one another
+  // process has just put there.
+  errno = 0;
+  if (!ReadWholeFile(path, bytes) && errno != ENOENT) return false;
   IniText ini(std::move(bytes));
   for (const auto& [key, value] : entries) ini.SetValue(section, key, value);
   return ReplaceFile(path, ini.Bytes());
