@@ -1,11 +1,13 @@
-// Scoring one name: grids, talent key, relations lookup and score, with the
-// stroke cache warm (the batch case) and cold (every character looked up anew).
+// Scoring one name: its characters' stroke counts looked up, then the grids
+// and the score (the batch's case before its memo), and the score alone from
+// grids already known.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#include "core/dictionary/strokes.hpp"
 #include "core/naming/five_grids.hpp"
 #include "core/naming/name_score.hpp"
-#include "core/naming/readings.hpp"
-#include "core/naming/stroke_cache.hpp"
 
 namespace {
 
@@ -13,32 +15,31 @@ const char* const kNames[][2] = {{"王", "小明"}, {"李", "思源"}, {"张", "
                                  {"刘", "雨桐"}, {"杨", "一鸣"}, {"赵", "欣怡"}, {"黄", "俊杰"},
                                  {"周", "若溪"}, {"吴", "天佑"}};
 
-double ScoreOne(const char* surname, const char* given) {
-  const tavrin::FiveGrids grids = tavrin::ComputeFiveGrids(surname, given);
-  const tavrin::GbkText key = tavrin::TalentKey(grids);
-  return tavrin::NameScore(grids, key, tavrin::LookupRelation(grids.person, grids.outer).grade);
+std::vector<int> StrokesOf(std::string_view text) {
+  std::vector<int> strokes;
+  for (std::size_t at = 0; at + 1 < text.size(); at += 2)
+    strokes.push_back(tavrin::StrokeCount(text.substr(at, 2)));
+  return strokes;
 }
 
-void BM_ScoreNameWarmCache(benchmark::State& state) {
-  for (const auto& name : kNames) ScoreOne(name[0], name[1]);
+void BM_ScoreNameWithLookups(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const auto& name = kNames[i++ % std::size(kNames)];
-    benchmark::DoNotOptimize(ScoreOne(name[0], name[1]));
+    benchmark::DoNotOptimize(tavrin::Score(tavrin::ComputeFiveGrids(StrokesOf(name[0]), StrokesOf(name[1]))));
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
-BENCHMARK(BM_ScoreNameWarmCache);
+BENCHMARK(BM_ScoreNameWithLookups);
 
-void BM_ScoreNameColdCache(benchmark::State& state) {
+void BM_ScoreGrids(benchmark::State& state) {
+  std::vector<tavrin::FiveGrids> grids;
+  for (const auto& name : kNames)
+    grids.push_back(tavrin::ComputeFiveGrids(StrokesOf(name[0]), StrokesOf(name[1])));
   std::size_t i = 0;
-  for (auto _ : state) {
-    tavrin::CachedStrokes("");  // a short text empties the shared cache
-    const auto& name = kNames[i++ % std::size(kNames)];
-    benchmark::DoNotOptimize(ScoreOne(name[0], name[1]));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(tavrin::Score(grids[i++ % grids.size()]));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
-BENCHMARK(BM_ScoreNameColdCache);
+BENCHMARK(BM_ScoreGrids);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/batch/batch_scoring.hpp"
 #include "core/text/encoding.hpp"
 #include "core/text/numbers.hpp"
+#include "support/batch_oracle.hpp"
 #include "support/files.hpp"
 #include "support/gbk_text.hpp"
 #include "support/temp_folder_test.hpp"
@@ -105,10 +106,10 @@ TEST(CliScore, LongListsGiveTheLinesOfTheWholeList) {
     gbk += names[i % std::size(names)];
     gbk += separators[i * 7 % std::size(separators)];
   }
-  std::vector<ScoredName> scored = ScoreBatch(BatchItems(gbk));
-  const auto lines = [](const std::vector<ScoredName>& list) {
+  std::vector<test::ScoredName> scored = test::ScoreBatch(BatchItems(gbk));
+  const auto lines = [](const std::vector<test::ScoredName>& list) {
     GbkText text;
-    for (const ScoredName& name : list) {
+    for (const test::ScoredName& name : list) {
       text += name.item + "\t" +
               (name.refused.empty() ? RealText(name.score) : RefusedScoreText(name.refused)) + "\n";
     }
@@ -118,7 +119,7 @@ TEST(CliScore, LongListsGiveTheLinesOfTheWholeList) {
   const CliRun plain = RunCli({"score"}, input);
   EXPECT_EQ(plain.status, 0);
   EXPECT_TRUE(plain.out == lines(scored)) << "the streamed lines differ from the whole list's";
-  SortByScore(scored);
+  test::SortByScore(scored);
   const CliRun sorted = RunCli({"score", "--sort"}, input);
   EXPECT_EQ(sorted.status, 0);
   EXPECT_TRUE(sorted.out == lines(scored)) << "the sorted lines differ from the whole list's";

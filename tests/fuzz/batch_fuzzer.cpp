@@ -6,6 +6,7 @@
 #include "core/text/html_text.hpp"
 #include "core/text/search.hpp"
 #include "fuzz_support.hpp"
+#include "support/batch_oracle.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tavrin;
@@ -28,23 +29,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(joined == stripped);
   FUZZ_CHECK(CountBatchItems(input) == items.size());
 
-  std::vector<ScoredName> names = ScoreBatch(items);
-  for (const ScoredName& name : names) {
+  std::vector<test::ScoredName> names = test::ScoreBatch(items);
+  for (const test::ScoredName& name : names) {
     if (name.refused.empty()) {
       FUZZ_CHECK(name.score >= 0 && name.score <= 100);
     } else {
       FUZZ_CHECK(FindText(name.item, name.refused) > 0);
     }
   }
-  SortByScore(names);
+  test::SortByScore(names);
   for (std::size_t i = 1; i < names.size(); ++i) {
-    const ScoredName &before = names[i - 1], &after = names[i];
+    const test::ScoredName &before = names[i - 1], &after = names[i];
     FUZZ_CHECK(after.refused.empty() ? before.refused.empty() && before.score >= after.score : true);
   }
 
   // The result text is the names as text, their scores and "<br>" after every
   // sixth: taking those out leaves no markup at all.
-  const GbkText text = BatchResultText(names);
+  const GbkText text = test::BatchResultText(names);
   GbkText expected;
   for (std::size_t k = 0; k < names.size(); ++k) {
     expected += HtmlText(names[k].item) + "(";

@@ -25,8 +25,8 @@ int RunGrids(const std::vector<std::string>& arguments) {
   const NameAnalysis analysis = *AnalyseName(name);
   GbkText line;
   for (int grid : GridNumbers(analysis.grids)) line += std::to_string(grid) + "\t";
-  line += analysis.talent_key + "\t" + analysis.talent.grade + "\t" + analysis.relation.grade + "\t" +
-          ScoreText(analysis.score) + "\n";
+  line += analysis.talent_key + "\t" + GbkText(GradeName(analysis.talent.grade)) + "\t" +
+          GbkText(GradeName(analysis.relation.grade)) + "\t" + ScoreText(analysis.score) + "\n";
   return Output("grids", line);
 }
 

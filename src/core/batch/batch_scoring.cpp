@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <mutex>
+#include <span>
 
 #include "core/batch/batch_items.hpp"
 #include "core/io/data_files.hpp"
@@ -18,46 +19,13 @@
 namespace tavrin {
 namespace {
 
-// The relations grade from the batch's grade-only table: "|a|b||grade|".
-std::string_view ReadRelationGrade(char person_digit, char outer_digit) {
-  const char key[] = {'|', person_digit, '|', outer_digit, '|', '\0'};
-  return TextBefore(TextAfter(TextAfter(data::BatchRelationGrades(), key), "|"), "|");
-}
-
-// The grade of each of the hundred digit pairs, read once by the same lookup.
-std::string_view RelationGrade(int person, int outer) {
-  static const std::array<std::array<std::string_view, 10>, 10> grades = [] {
-    std::array<std::array<std::string_view, 10>, 10> read;
-    for (std::size_t a = 0; a < read.size(); ++a) {
-      for (std::size_t b = 0; b < read[a].size(); ++b)
-        read[a][b] = ReadRelationGrade(static_cast<char>('0' + a), static_cast<char>('0' + b));
-    }
-    return read;
-  }();
-  return grades[static_cast<std::size_t>(std::to_string(person).back() - '0')]
-               [static_cast<std::size_t>(std::to_string(outer).back() - '0')];
-}
-
-}  // namespace
-
-namespace {
-
 FiveGrids GridsOf(std::string_view item, const BatchItemReading& reading) {
-  return ComputeFiveGrids(
-      item.substr(0, reading.surname_bytes), item.substr(reading.surname_bytes),
-      [&](NamePart part, std::size_t at) {
-        return reading.strokes[part == NamePart::Surname ? at : reading.surname_bytes / 2 + at];
-      });
+  const std::size_t surname = reading.surname_bytes / 2, given = item.size() / 2 - surname;
+  const std::span<const int> strokes(reading.strokes);
+  return ComputeFiveGrids(strokes.first(surname), strokes.subspan(surname, given));
 }
 
 }  // namespace
-
-std::optional<double> ScoreBatchItem(std::string_view item) {
-  const BatchItemReading reading = ReadBatchItem(item);
-  if (reading.kind != BatchItemReading::Kind::Score) return std::nullopt;
-  const FiveGrids grids = GridsOf(item, reading);
-  return NameScore(grids, TalentKey(grids), RelationGrade(grids.person, grids.outer));
-}
 
 GbkText RefusedScoreText(std::string_view character) {
   return GbkText(kRefusedScore) + "：" + GbkText(character);
@@ -75,7 +43,7 @@ std::uint32_t BatchScorer::Score(std::string_view item, const BatchItemReading& 
   // Five figures of 12 bits each, plus one so that no key is 0 (a free place).
   std::uint64_t key = 1;
   for (const int figure : {grids.heaven, grids.person, grids.earth, grids.total, grids.outer}) {
-    if (figure < 0 || figure >= 4096) return Remember(0, ScoreBatchItem(item).value_or(0));  // never kept
+    if (figure < 0 || figure >= 4096) return Remember(0, tavrin::Score(grids));  // never kept
     key = key << 12 | static_cast<std::uint64_t>(figure);
   }
   const std::size_t mask = keys_.size() - 1;
@@ -83,7 +51,7 @@ std::uint32_t BatchScorer::Score(std::string_view item, const BatchItemReading& 
     if (keys_[place] == key) return slots_[place];
     if (keys_[place] == 0) break;
   }
-  return Remember(key, NameScore(grids, TalentKey(grids), RelationGrade(grids.person, grids.outer)));
+  return Remember(key, tavrin::Score(grids));
 }
 
 std::uint32_t BatchScorer::Remember(std::uint64_t key, double value) {
@@ -141,46 +109,6 @@ std::vector<std::uint32_t> OrderByScore(const std::vector<BatchRecord>& records,
   for (std::size_t i = 0; i < records.size(); ++i)
     order[starts[rank_of_slot[records[i].slot]]++] = static_cast<std::uint32_t>(i);
   return order;
-}
-
-std::vector<ScoredName> ScoreBatch(const std::vector<GbkText>& items, const BatchProgress& progress) {
-  BatchScorer scorer;
-  std::vector<ScoredName> names;
-  names.reserve(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (progress) progress(i + 1, items.size());
-    const BatchItemReading reading = ReadBatchItem(items[i]);
-    if (reading.kind == BatchItemReading::Kind::Refuse)
-      names.push_back({items[i], 0, GbkText(reading.refused)});
-    if (reading.kind == BatchItemReading::Kind::Score) {
-      names.push_back({items[i], scorer.Value(scorer.Score(items[i], reading)), {}});
-    }
-  }
-  return names;
-}
-
-void SortByScore(std::vector<ScoredName>& names) {
-  // Refused items follow the scored ones, in their order.
-  std::stable_sort(names.begin(), names.end(), [](const ScoredName& a, const ScoredName& b) {
-    if (a.refused.empty() != b.refused.empty()) return a.refused.empty();
-    return a.refused.empty() && a.score > b.score;
-  });
-}
-
-GbkText BatchResultText(const std::vector<ScoredName>& names) {
-  GbkText text;
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    AppendHtmlText(text, names[k].item);  // a name goes into the page as text, never as markup
-    text += '(';
-    if (names[k].refused.empty()) {
-      text += RealText(names[k].score);
-    } else {
-      AppendHtmlText(text, RefusedScoreText(names[k].refused));
-    }
-    text += ") ";
-    if ((k + 1) % 6 == 0) text += "<br>";
-  }
-  return text;
 }
 
 GbkText BuildBatchPage(std::string_view result_text) {

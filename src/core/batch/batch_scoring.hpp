@@ -14,17 +14,14 @@
 
 namespace tavrin {
 
-// The score of one item that ReadBatchItem scores; nothing for any other.
-std::optional<double> ScoreBatchItem(std::string_view item);
-
 // What stands in place of the score of a refused item: 无法计分：①.
 inline constexpr std::string_view kRefusedScore = "无法计分";
 GbkText RefusedScoreText(std::string_view character);
 
-// Scores items as ScoreBatchItem does, at the speed a list of a million names
-// needs. A score depends on the five grids alone, and a long list holds a few
-// thousand distinct grids: each is scored once and remembered, so an item
-// costs its stroke lookups and one probe, with nothing allocated. A score is
+// Scores the items of a list at the speed a million names need. A score reads
+// the five grids alone, and a long list holds a few thousand distinct grids:
+// each is scored once and remembered, so an item costs its stroke lookups and
+// one probe, with nothing allocated. A score is
 // named by a slot, whose value and text (RealText) the scorer keeps. One scorer
 // serves one run on one thread.
 class BatchScorer {
@@ -33,7 +30,7 @@ class BatchScorer {
 
   BatchScorer();
 
-  // The slot of the item's score; kNoScore for an item ScoreBatchItem does not score.
+  // The slot of the item's score; kNoScore for an item ReadBatchItem does not score.
   std::uint32_t Score(std::string_view item);
   // The same for an item already read as one to score.
   std::uint32_t Score(std::string_view item, const BatchItemReading& reading);
@@ -74,25 +71,9 @@ struct BatchRecord {
 // The positions of `records`, highest score first, equal scores in their order.
 std::vector<std::uint32_t> OrderByScore(const std::vector<BatchRecord>& records, const BatchScorer& scorer);
 
-struct ScoredName {
-  GbkText item;
-  double score = 0;
-  GbkText refused;  // the character refused; empty for a scored item
-};
-
 // Progress through the items: (position from 1, count), once per item, skipped
 // ones included.
 using BatchProgress = std::function<void(std::size_t position, std::size_t count)>;
-
-// Scores every item that can be scored and lists every refused one, in input order.
-std::vector<ScoredName> ScoreBatch(const std::vector<GbkText>& items, const BatchProgress& progress = {});
-
-// Highest score first; equal scores keep their input order; refused items last.
-void SortByScore(std::vector<ScoredName>& names);
-
-// Each name as HTML text followed by "(" + score + ") " (or the refusal in
-// place of the score), "<br>" after every sixth.
-GbkText BatchResultText(const std::vector<ScoredName>& names);
 
 // The result page around a result text.
 GbkText BuildBatchPage(std::string_view result_text);

@@ -1,41 +1,27 @@
 #include "core/naming/five_grids.hpp"
 
-#include <string>
-
-#include "core/naming/stroke_cache.hpp"
-
 namespace tavrin {
 
-FiveGrids ComputeFiveGrids(std::string_view surname, std::string_view given) {
-  return ComputeFiveGrids(surname, given, [&](NamePart part, std::size_t index) {
-    return CachedStrokes((part == NamePart::Surname ? surname : given).substr(2 * index, 2));
-  });
-}
-
-FiveGrids ComputeFiveGrids(std::string_view surname, std::string_view given, const StrokesAt& strokes) {
-  constexpr NamePart kSurname = NamePart::Surname, kGiven = NamePart::Given;
+FiveGrids ComputeFiveGrids(std::span<const int> surname_strokes, std::span<const int> given_strokes) {
   int last_surname = 0, surname_sum = 0, single_surname = 0;
   FiveGrids grids;
-  if (surname.size() == 2) {
-    const int s1 = strokes(kSurname, 0);
-    grids.heaven = s1 + 1;  // a single surname borrows one stroke from heaven
-    last_surname = surname_sum = s1;
+  if (surname_strokes.size() == 1) {
+    grids.heaven = surname_strokes[0] + 1;  // a single surname borrows one stroke from heaven
+    last_surname = surname_sum = surname_strokes[0];
     single_surname = 1;
-  } else if (surname.size() == 4) {
-    const int s1 = strokes(kSurname, 0), s2 = strokes(kSurname, 1);
-    grids.heaven = s1 + s2;
-    last_surname = s2;
-    surname_sum = s1 + s2;
+  } else if (surname_strokes.size() == 2) {
+    grids.heaven = surname_sum = surname_strokes[0] + surname_strokes[1];
+    last_surname = surname_strokes[1];
   }
 
   int first_given = 0, given_sum = 0, single_given = 0;
-  if (given.size() == 2) {
-    first_given = given_sum = strokes(kGiven, 0);
+  if (given_strokes.size() == 1) {
+    first_given = given_sum = given_strokes[0];
     grids.earth = first_given + 1;  // a single given name borrows one as well
     single_given = 1;
-  } else if (given.size() == 4 || given.size() == 6) {
-    first_given = strokes(kGiven, 0);
-    given_sum = first_given + strokes(kGiven, 1) + (given.size() == 6 ? strokes(kGiven, 2) : 0);
+  } else if (given_strokes.size() == 2 || given_strokes.size() == 3) {
+    first_given = given_strokes[0];
+    for (const int strokes : given_strokes) given_sum += strokes;
     grids.earth = given_sum;
   }
 
@@ -46,27 +32,32 @@ FiveGrids ComputeFiveGrids(std::string_view surname, std::string_view given, con
 }
 
 Element GridElement(int number) {
-  switch (std::to_string(number).back()) {
-    case '1':
-    case '2':
+  // By the last decimal digit; a negative number (never a real grid) reads by its magnitude.
+  switch ((number < 0 ? -number : number) % 10) {
+    case 1:
+    case 2:
       return Element::Wood;
-    case '3':
-    case '4':
+    case 3:
+    case 4:
       return Element::Fire;
-    case '5':
-    case '6':
+    case 5:
+    case 6:
       return Element::Earth;
-    case '7':
-    case '8':
+    case 7:
+    case 8:
       return Element::Metal;
     default:
       return Element::Water;
   }
 }
 
-GbkText TalentKey(const FiveGrids& grids) {
-  return GbkText(ElementName(GridElement(grids.heaven))) + GbkText(ElementName(GridElement(grids.person))) +
-         GbkText(ElementName(GridElement(grids.earth)));
+TalentElements TalentElementsOf(const FiveGrids& grids) {
+  return {GridElement(grids.heaven), GridElement(grids.person), GridElement(grids.earth)};
+}
+
+GbkText TalentKeyText(const TalentElements& elements) {
+  return GbkText(ElementName(elements.heaven)) + GbkText(ElementName(elements.person)) +
+         GbkText(ElementName(elements.earth));
 }
 
 }  // namespace tavrin

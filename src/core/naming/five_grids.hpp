@@ -1,8 +1,6 @@
 #pragma once
 // The five grids of a name, computed from Kangxi stroke counts.
-#include <cstddef>
-#include <functional>
-#include <string_view>
+#include <span>
 
 #include "core/dictionary/element.hpp"
 #include "core/text/gbk_text.hpp"
@@ -18,23 +16,23 @@ struct FiveGrids {
   friend bool operator==(const FiveGrids&, const FiveGrids&) = default;
 };
 
-// The stroke count of a name's character: the `index`-th (from 0) of its
-// surname or of its given name.
-enum class NamePart { Surname, Given };
-using StrokesAt = std::function<int(NamePart part, std::size_t index)>;
-
-// Surname of 2 or 4 bytes, given name of 2, 4 or 6 bytes (other lengths add
-// nothing); strokes come from `strokes`.
-FiveGrids ComputeFiveGrids(std::string_view surname, std::string_view given, const StrokesAt& strokes);
-
-// The same with strokes from the shared stroke cache.
-FiveGrids ComputeFiveGrids(std::string_view surname, std::string_view given);
+// The grids of a name from the stroke counts of its characters, in order: a
+// surname of one or two characters and a given name of one to three. A part of
+// any other length adds nothing.
+FiveGrids ComputeFiveGrids(std::span<const int> surname_strokes, std::span<const int> given_strokes);
 
 // The element of a grid number by its last decimal digit: 1–2 木, 3–4 火,
 // 5–6 土, 7–8 金, 9–0 水.
 Element GridElement(int number);
 
-// The three-talent key: the elements of 天格, 人格 and 地格, e.g. 土金木.
-GbkText TalentKey(const FiveGrids& grids);
+// The three-talent configuration: the elements of 天格, 人格 and 地格.
+struct TalentElements {
+  Element heaven = Element::Unknown, person = Element::Unknown, earth = Element::Unknown;
+};
+TalentElements TalentElementsOf(const FiveGrids& grids);
+
+// The three-talent key as the tables and pages write it: 土金木.
+GbkText TalentKeyText(const TalentElements& elements);
+inline GbkText TalentKey(const FiveGrids& grids) { return TalentKeyText(TalentElementsOf(grids)); }
 
 }  // namespace tavrin

@@ -1,5 +1,7 @@
 #include "core/naming/name_analysis.hpp"
 
+#include <vector>
+
 #include "core/naming/name_score.hpp"
 
 namespace tavrin {
@@ -18,9 +20,12 @@ std::optional<NameAnalysis> AnalyseName(const CleanedName& name) {
     if (!slots[slot].empty()) analysis.characters[slot] = DescribeCharacter(slots[slot]);
   }
   // The grids read the counts just looked up, by the position of each character.
-  analysis.grids = ComputeFiveGrids(name.surname, name.given, [&](NamePart part, std::size_t index) {
-    return analysis.characters[(part == NamePart::Surname ? kSurname1 : kGiven1) + index].strokes;
-  });
+  std::vector<int> surname_strokes, given_strokes;
+  for (std::size_t slot = kSurname1; slot < kNameSlots; ++slot) {
+    if (slots[slot].empty()) continue;
+    (slot < kGiven1 ? surname_strokes : given_strokes).push_back(analysis.characters[slot].strokes);
+  }
+  analysis.grids = ComputeFiveGrids(surname_strokes, given_strokes);
   const std::array<int, kGridSlots> numbers = GridNumbers(analysis.grids);
   for (std::size_t grid = 0; grid < kGridSlots; ++grid) {
     analysis.grid_readings[grid] = LookupNumberReading(numbers[grid]);
@@ -29,7 +34,7 @@ std::optional<NameAnalysis> AnalyseName(const CleanedName& name) {
   analysis.talent = LookupTalentReading(analysis.talent_key);
   analysis.relation = LookupRelation(analysis.grids.person, analysis.grids.outer);
   analysis.personality = LookupPersonality(analysis.grids.person);
-  analysis.penalties = ScorePenalties(analysis.grids, analysis.talent_key, analysis.relation.grade);
+  analysis.penalties = ScorePenalties(analysis.grids);
   analysis.score = ScoreAfter(analysis.penalties);
   return analysis;
 }

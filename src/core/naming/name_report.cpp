@@ -68,21 +68,21 @@ PlaceholderValues NameValues(const NameAnalysis& analysis, bool with_markup) {
     values.emplace_back(key + "w}", GbkText(ElementName(GridElement(numbers[grid]))));
     values.emplace_back(key + "评价1}", reading.summary);
     values.emplace_back(key + "评价2}", reading.detail);
-    values.emplace_back(key + "凶吉}",
-                        with_markup ? "<font color=red>" + reading.grade + "</font>" : reading.grade);
+    const GbkText grade(GradeName(reading.grade));
+    values.emplace_back(key + "凶吉}", with_markup ? "<font color=red>" + grade + "</font>" : grade);
     if (grid != kHeavenGrid) values.emplace_back(key + "暗示}", reading.hint);
   }
 
   const TalentReading& talent = analysis.talent;
   values.emplace_back("{/三才评价1}", talent.summary);
-  values.emplace_back("{/三才凶吉}", talent.grade);
+  values.emplace_back("{/三才凶吉}", GbkText(GradeName(talent.grade)));
   values.emplace_back("{/三才评价2}", talent.detail);
   values.emplace_back("{/基础运}", talent.foundation);
-  values.emplace_back("{/基础运凶吉}", talent.foundation_grade);
+  values.emplace_back("{/基础运凶吉}", GbkText(GradeName(talent.foundation_grade)));
   values.emplace_back("{/成功运}", talent.success);
-  values.emplace_back("{/成功运凶吉}", talent.success_grade);
+  values.emplace_back("{/成功运凶吉}", GbkText(GradeName(talent.success_grade)));
   values.emplace_back("{/人际关系}", analysis.relation.text);
-  values.emplace_back("{/人际关系凶吉}", analysis.relation.grade);
+  values.emplace_back("{/人际关系凶吉}", GbkText(GradeName(analysis.relation.grade)));
   values.emplace_back("{/性格}", analysis.personality);
   values.emplace_back("{/评分}", ScoreText(analysis.score));
   values.emplace_back("{/好不好}", NameVerdict(analysis.score));

@@ -1,12 +1,7 @@
 #include "core/naming/name_score.hpp"
 
-#include <array>
-#include <map>
-
 #include "core/naming/readings.hpp"
 #include "core/text/numbers.hpp"
-#include "core/text/search.hpp"
-#include "tavrin/data/tables.hpp"
 
 namespace tavrin {
 namespace {
@@ -14,13 +9,21 @@ namespace {
 // Penalties by grade: 大吉, 吉, 半吉, 凶, 大凶 (a missing grade costs nothing).
 struct GridPenalties {
   double great, good, half, bad, worst;
-  double For(std::string_view grade) const {
-    if (grade == "大吉") return great;
-    if (grade == "吉") return good;
-    if (grade == "半吉") return half;
-    if (grade == "凶") return bad;
-    if (grade == "大凶") return worst;
-    return 0;
+  double For(Grade grade) const {
+    switch (grade) {
+      case Grade::GreatGood:
+        return great;
+      case Grade::Good:
+        return good;
+      case Grade::HalfGood:
+        return half;
+      case Grade::Bad:
+        return bad;
+      case Grade::GreatBad:
+        return worst;
+      default:
+        return 0;
+    }
   }
 };
 // 人格 and 总格 weigh most: they read the person and the whole life.
@@ -30,65 +33,39 @@ constexpr GridPenalties kHeaven{0, 0, 0, 1, 1}, kPerson{0, 0, 5, 15, 15}, kEarth
 // Penalties of the talent and relations grades: 吉, 平, 凶.
 struct TalentPenalties {
   double good, even, bad;
-  double For(std::string_view grade) const {
-    if (grade == "吉") return good;
-    if (grade == "平") return even;
-    if (grade == "凶") return bad;
-    return 0;
+  double For(Grade grade) const {
+    switch (grade) {
+      case Grade::Good:
+        return good;
+      case Grade::Even:
+        return even;
+      case Grade::Bad:
+        return bad;
+      default:
+        return 0;
+    }
   }
 };
 constexpr TalentPenalties kOverall{0, 1, 5}, kFoundation{0, 0.5, 2}, kSuccess{0, 0.5, 2},
     kRelations{0, 0.5, 1};
 
-struct TalentGrades {
-  std::string_view overall, foundation, success;
-};
-
-TalentGrades ReadTalentGrades(std::string_view talent_key) {
-  const std::string_view row = TextAfter(data::TalentGradeTable(), "|" + GbkText(talent_key) + "|");
-  const std::string_view after_overall = TextAfter(row, "|");
-  return {TextBefore(row, "|"), TextBefore(after_overall, "|"),
-          TextBefore(TextAfter(after_overall, "|"), "|")};
-}
-
-// The grades of the 125 configurations, read from the table once by the same
-// lookup: a long batch asks for them once per name.
-TalentGrades TalentGradesOf(std::string_view talent_key) {
-  static const std::map<GbkText, TalentGrades, std::less<>> known = [] {
-    std::map<GbkText, TalentGrades, std::less<>> read;
-    const char* const elements[] = {"金", "木", "水", "火", "土"};
-    for (const char* heaven : elements) {
-      for (const char* person : elements) {
-        for (const char* earth : elements) {
-          const GbkText key = GbkText(heaven) + person + earth;
-          read.emplace(key, ReadTalentGrades(key));
-        }
-      }
-    }
-    return read;
-  }();
-  const auto found = known.find(talent_key);
-  return found != known.end() ? found->second : ReadTalentGrades(talent_key);
-}
-
 }  // namespace
 
-std::array<ScorePenalty, kScorePenalties> ScorePenalties(const FiveGrids& grids, std::string_view talent_key,
-                                                         std::string_view relations_grade) {
-  const TalentGrades grades = TalentGradesOf(talent_key);
-  const GbkText heaven = NumberGrade(grids.heaven), person = NumberGrade(grids.person),
-                earth = NumberGrade(grids.earth), total = NumberGrade(grids.total),
-                outer = NumberGrade(grids.outer);
+std::array<ScorePenalty, kScorePenalties> ScorePenalties(const FiveGrids& grids) {
+  const TalentGrades talent = TalentGradesOf(TalentElementsOf(grids));
+  const Grade heaven = NumberGrade(grids.heaven), person = NumberGrade(grids.person),
+              earth = NumberGrade(grids.earth), total = NumberGrade(grids.total),
+              outer = NumberGrade(grids.outer), relations = RelationGrade(grids.person, grids.outer);
   return {{
       {"天格", heaven, kHeaven.For(heaven)},
       {"人格", person, kPerson.For(person)},
       {"地格", earth, kEarth.For(earth)},
       {"总格", total, kTotal.For(total)},
       {"外格", outer, kOuter.For(outer)},
-      {"三才", GbkText(grades.overall), kOverall.For(grades.overall)},
-      {"基础运", GbkText(grades.foundation), kFoundation.For(grades.foundation)},
-      {"成功运", GbkText(grades.success), kSuccess.For(grades.success)},
-      {"人际关系", GbkText(relations_grade), kRelations.For(relations_grade)},
+      {"三才", talent.overall, kOverall.For(talent.overall)},
+      {"基础运", talent.foundation, kFoundation.For(talent.foundation)},
+      {"成功运", talent.success, kSuccess.For(talent.success)},
+      {"人际关系", relations, kRelations.For(relations)},
   }};
 }
 
@@ -98,9 +75,7 @@ double ScoreAfter(const std::array<ScorePenalty, kScorePenalties>& penalties) {
   return RoundHalfAway(100.0 - penalty, 1);
 }
 
-double NameScore(const FiveGrids& grids, std::string_view talent_key, std::string_view relations_grade) {
-  return ScoreAfter(ScorePenalties(grids, talent_key, relations_grade));
-}
+double Score(const FiveGrids& grids) { return ScoreAfter(ScorePenalties(grids)); }
 
 GbkText ScoreText(double score) { return RealText(score); }
 

@@ -23,6 +23,10 @@ std::vector<GbkText> FieldsAfter(std::string_view table, std::string_view key, s
 
 GbkText LastDigit(int number) { return GbkText(1, std::to_string(number).back()); }
 
+std::size_t LastDigitValue(int number) {
+  return static_cast<std::size_t>(std::to_string(number).back() - '0');
+}
+
 GbkText BarKey(std::string_view inner) { return "|" + GbkText(inner) + "|"; }
 
 }  // namespace
@@ -35,43 +39,75 @@ NumberReading LookupNumberReading(int number) {
   }
   while (number > 81) number -= 80;
   const std::vector<GbkText> f = FieldsAfter(table, BarKey(std::to_string(number)), 4);
-  return NumberReading{f[0], f[1], f[2], f[3]};
+  return NumberReading{f[0], GradeNamed(f[1]), f[2], f[3]};
 }
 
 TalentReading LookupTalentReading(std::string_view talent_key) {
   const std::vector<GbkText> f = FieldsAfter(data::TalentTextTable(), BarKey(talent_key), 7);
   TalentReading reading;
   reading.summary = f[0];
-  reading.grade = f[1];
+  reading.grade = GradeNamed(f[1]);
   reading.detail = f[2];
   reading.foundation = f[3];
-  reading.foundation_grade = f[4];
+  reading.foundation_grade = GradeNamed(f[4]);
   reading.success = f[5];
-  reading.success_grade = f[6];
+  reading.success_grade = GradeNamed(f[6]);
   return reading;
 }
 
 RelationReading LookupRelation(int person, int outer) {
   const std::vector<GbkText> f =
       FieldsAfter(data::RelationTable(), "|" + LastDigit(person) + "|" + LastDigit(outer) + "|", 2);
-  return RelationReading{f[0], f[1]};
+  return RelationReading{f[0], GradeNamed(f[1])};
 }
 
 GbkText LookupPersonality(int person) {
   return GbkText(FieldAfter(data::PersonalityTable(), BarKey(LastDigit(person)), "\r\n"));
 }
 
-GbkText NumberGrade(int number) {
-  if (number < 1 || number > 81) return {};
-  // Scored five times per name, a million times in a long batch: the 81 answers
-  // are read from the table once, by the same lookup, and kept.
-  static const std::array<GbkText, 82> grades = [] {
-    std::array<GbkText, 82> read;
-    for (std::size_t n = 1; n < read.size(); ++n)
-      read[n] = GbkText(FieldAfter(data::NumberGradeTable(), BarKey(std::to_string(n))));
+Grade NumberGrade(int number) {
+  if (number < 1 || number > 81) return Grade::None;
+  static const std::array<Grade, 82> grades = [] {
+    std::array<Grade, 82> read{};
+    for (int n = 1; n <= 81; ++n) read[static_cast<std::size_t>(n)] = LookupNumberReading(n).grade;
     return read;
   }();
   return grades[static_cast<std::size_t>(number)];
+}
+
+TalentGrades TalentGradesOf(const TalentElements& elements) {
+  // Indexed by the three elements' values, each below kFiveElements.size().
+  constexpr std::size_t kFive = kFiveElements.size();
+  static const std::array<TalentGrades, kFive* kFive* kFive> grades = [] {
+    std::array<TalentGrades, kFive * kFive * kFive> read{};
+    for (const Element heaven : kFiveElements) {
+      for (const Element person : kFiveElements) {
+        for (const Element earth : kFiveElements) {
+          const TalentReading reading = LookupTalentReading(TalentKeyText({heaven, person, earth}));
+          read[(static_cast<std::size_t>(heaven) * kFive + static_cast<std::size_t>(person)) * kFive +
+               static_cast<std::size_t>(earth)] = {reading.grade, reading.foundation_grade,
+                                                   reading.success_grade};
+        }
+      }
+    }
+    return read;
+  }();
+  const auto index = [](Element element) { return static_cast<std::size_t>(element); };
+  if (index(elements.heaven) >= kFive || index(elements.person) >= kFive || index(elements.earth) >= kFive)
+    return {};
+  return grades[(index(elements.heaven) * kFive + index(elements.person)) * kFive + index(elements.earth)];
+}
+
+Grade RelationGrade(int person, int outer) {
+  static const std::array<std::array<Grade, 10>, 10> grades = [] {
+    std::array<std::array<Grade, 10>, 10> read{};
+    for (int a = 0; a < 10; ++a) {
+      for (int b = 0; b < 10; ++b)
+        read[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = LookupRelation(a, b).grade;
+    }
+    return read;
+  }();
+  return grades[LastDigitValue(person)][LastDigitValue(outer)];
 }
 
 }  // namespace tavrin

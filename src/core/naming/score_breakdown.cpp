@@ -3,17 +3,12 @@
 #include "core/text/numbers.hpp"
 
 namespace tavrin {
-namespace {
-
-bool IsBad(std::string_view grade) { return grade == "凶" || grade == "大凶"; }
-
-}  // namespace
 
 std::vector<GbkText> ScoreBreakdownLines(const NameAnalysis& analysis) {
   std::vector<GbkText> lines;
   double total = 0;
   for (const ScorePenalty& penalty : analysis.penalties) {
-    const GbkText grade = penalty.grade.empty() ? GbkText("无评价") : penalty.grade;
+    const GbkText grade(penalty.grade == Grade::None ? std::string_view("无评价") : GradeName(penalty.grade));
     const GbkText cost = penalty.points > 0 ? "扣" + RealText(penalty.points) + "分" : GbkText("不扣分");
     lines.push_back(GbkText(penalty.item) + "（" + grade + "）：" + cost);
     total += penalty.points;

@@ -52,15 +52,10 @@ std::size_t CharacterCount(std::string_view text) {
 
 bool Holds(std::string_view text, std::string_view character) { return FindText(text, character) > 0; }
 
-// The score of a name depends on nothing but its stroke counts, so it is
-// computed once per count of each given-name place.
-double ScoreOfStrokes(std::string_view surname, const std::vector<int>& surname_strokes,
-                      const std::vector<int>& given_strokes) {
-  const GbkText given(2 * given_strokes.size(), ' ');
-  const FiveGrids grids = ComputeFiveGrids(surname, given, [&](NamePart part, std::size_t index) {
-    return (part == NamePart::Surname ? surname_strokes : given_strokes)[index];
-  });
-  return NameScore(grids, TalentKey(grids), LookupRelation(grids.person, grids.outer).grade);
+// A score reads the grids alone, and the grids the stroke counts alone, so it
+// is computed once per count of each given-name place.
+double ScoreOfStrokes(const std::vector<int>& surname_strokes, const std::vector<int>& given_strokes) {
+  return Score(ComputeFiveGrids(surname_strokes, given_strokes));
 }
 
 // Everything about a checked request that the search reads.
@@ -172,12 +167,11 @@ Prepared Prepare(const GbkText& surname, const SuggestRequest& request) {
   prepared.scores.assign(two ? width * width : width, 0);
   for (std::size_t a = 0; a < width; ++a) {
     if (!two) {
-      prepared.scores[a] = ScoreOfStrokes(surname, prepared.surname_strokes, {counts[a]});
+      prepared.scores[a] = ScoreOfStrokes(prepared.surname_strokes, {counts[a]});
       continue;
     }
     for (std::size_t b = 0; b < width; ++b) {
-      prepared.scores[a * width + b] =
-          ScoreOfStrokes(surname, prepared.surname_strokes, {counts[a], counts[b]});
+      prepared.scores[a * width + b] = ScoreOfStrokes(prepared.surname_strokes, {counts[a], counts[b]});
     }
   }
   return prepared;
@@ -308,16 +302,11 @@ Suggestion Explain(const Prepared& prepared, const Ranked& ranked) {
   // counts, the grades and the score from the same penalties.
   std::vector<int> given_strokes;
   for (const Candidate* candidate : chosen) given_strokes.push_back(candidate->strokes);
-  suggestion.grids =
-      ComputeFiveGrids(prepared.surname, suggestion.given, [&](NamePart part, std::size_t index) {
-        return (part == NamePart::Surname ? prepared.surname_strokes : given_strokes)[index];
-      });
+  suggestion.grids = ComputeFiveGrids(prepared.surname_strokes, given_strokes);
   suggestion.talent_key = TalentKey(suggestion.grids);
-  const auto penalties =
-      ScorePenalties(suggestion.grids, suggestion.talent_key,
-                     LookupRelation(suggestion.grids.person, suggestion.grids.outer).grade);
+  const auto penalties = ScorePenalties(suggestion.grids);
   for (std::size_t grid = 0; grid < kGridSlots; ++grid) suggestion.grid_grades[grid] = penalties[grid].grade;
-  suggestion.talent_grade = penalties[kGridSlots].grade;  // 三才
+  suggestion.talent_grade = penalties[kTalentPenalty].grade;
   suggestion.score = ScoreAfter(penalties);
 
   std::vector<Syllable> spoken = prepared.surname_reading;

@@ -9,6 +9,7 @@
 
 #include "core/dictionary/element.hpp"
 #include "core/naming/five_grids.hpp"
+#include "core/naming/grade.hpp"
 #include "core/suggest/suggest_tables.hpp"
 #include "core/text/date_time.hpp"
 #include "core/text/gbk_text.hpp"
@@ -42,8 +43,9 @@ struct Suggestion {
   GbkText pinyin;  // the surname as a surname, then the given characters, space-separated
   double score = 0;
   FiveGrids grids;
-  std::array<GbkText, 5> grid_grades;          // 天格 人格 地格 总格 外格: 大吉 … 大凶
-  GbkText talent_key, talent_grade;            // 土金木, 吉
+  std::array<Grade, 5> grid_grades{};          // 天格 人格 地格 总格 外格: 大吉 … 大凶
+  GbkText talent_key;                          // 土金木
+  Grade talent_grade = Grade::None;            // 吉
   std::vector<SuggestedCharacter> characters;  // the given name's
   int favourable_count = 0;
   bool same_tones = false;      // the last three syllables share one tone

@@ -115,7 +115,7 @@ GbkText NameRow(const Suggestion& suggestion) {
   row += "</td><td>" + ScoreText(suggestion.score) + "</td><td class=\"nowrap\">";
   AppendHtmlText(row, suggestion.talent_key);
   row += "（";
-  AppendHtmlText(row, suggestion.talent_grade);
+  AppendHtmlText(row, GradeName(suggestion.talent_grade));
   row += "）</td><td class=\"nowrap\">";
   GbkText meanings;
   for (std::size_t i = 0; i < suggestion.characters.size(); ++i) {

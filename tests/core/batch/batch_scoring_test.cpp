@@ -14,6 +14,7 @@
 #include "core/naming/readings.hpp"
 #include "core/text/numbers.hpp"
 #include "core/text/search.hpp"
+#include "support/batch_oracle.hpp"
 #include "support/gbk_text.hpp"
 #include "support/temp_folder_test.hpp"
 #include "support/utf8.hpp"
@@ -23,9 +24,9 @@ namespace tavrin {
 namespace {
 
 GbkText ResultOf(std::string_view input, bool sorted = false) {
-  std::vector<ScoredName> names = ScoreBatch(BatchItems(input));
-  if (sorted) SortByScore(names);
-  return BatchResultText(names);
+  std::vector<test::ScoredName> names = test::ScoreBatch(BatchItems(input));
+  if (sorted) test::SortByScore(names);
+  return test::BatchResultText(names);
 }
 
 TEST(BatchScoring, ResultTextOfNamesInInputOrder) {
@@ -42,7 +43,7 @@ TEST(BatchScoring, ItemsOfTheWrongLengthAreSkippedButCounted) {
   const std::vector<GbkText> items = BatchItems("王 王小明 欧阳小明明  李思源");
   ASSERT_EQ(items.size(), 5u);  // the double space gives an empty item
   std::vector<std::size_t> seen;
-  const std::vector<ScoredName> names = ScoreBatch(items, [&](std::size_t i, std::size_t n) {
+  const std::vector<test::ScoredName> names = test::ScoreBatch(items, [&](std::size_t i, std::size_t n) {
     EXPECT_EQ(n, 5u);
     seen.push_back(i);
   });
@@ -67,7 +68,7 @@ TEST(BatchScoring, EverySeparatorSplits) {
 
 TEST(BatchScoring, RefusedItemsAreListedWithTheCharacter) {
   EXPECT_EQ(ResultOf("王① 王小明 李a 司马光"), "王①(无法计分：①) 王小明(91) 李a(无法计分：a) 司马光(" +
-                                                   RealText(*ScoreBatchItem("司马光")) + ") ");
+                                                   RealText(*test::NameTestScoreOfItem("司马光")) + ") ");
   EXPECT_EQ(ResultOf("王① 王小明 李a", true), "王小明(91) 王①(无法计分：①) 李a(无法计分：a) ");
   EXPECT_EQ(ResultOf("abcdef 王"), "");  // wrong lengths are still skipped silently
 }
@@ -77,21 +78,17 @@ TEST(BatchScoring, ScoresEqualTheNameTest) {
       {"王", "小明"},   {"李", "思源"}, {"陈", "浩"},     {"张", "子涵"}, {"欧阳", "修"},
       {"钟", "一鸣天"}, {"范", "冰冰"}, {"欧阳", "娜娜"}, {"司马", "光"}, {"东方", "红"},
   };
+  BatchScorer scorer;
   for (const auto& [surname, given] : names) {
     const double name_test = AnalyseName(CleanName(surname, given))->score;
-    EXPECT_EQ(ScoreBatchItem(GbkText(surname) + given), name_test) << surname << given;
-  }
-  // The grade-only relations table agrees with the readings table for every pair.
-  for (int a = 0; a < 10; ++a) {
-    for (int b = 0; b < 10; ++b) {
-      const GbkText key = "|" + std::to_string(a) + "|" + std::to_string(b) + "||";
-      EXPECT_EQ(FieldAfter(data::BatchRelationGrades(), key), LookupRelation(a, b).grade) << a << b;
-    }
+    const std::uint32_t slot = scorer.Score(GbkText(surname) + given);
+    ASSERT_NE(slot, BatchScorer::kNoScore) << surname << given;
+    EXPECT_EQ(scorer.Value(slot), name_test) << surname << given;
   }
 }
 
 TEST(BatchScoring, NamesGoIntoThePageAsTextNotMarkup) {
-  EXPECT_EQ(ScoreBatchItem("<b>"), std::nullopt);  // refused: "<" has no count
+  EXPECT_EQ(test::NameTestScoreOfItem("<b>"), std::nullopt);  // refused: "<" has no count
   EXPECT_GBK_EQ(ResultOf("<b> a&b \"'c"),
                 "&lt;b&gt;(无法计分：&lt;) a&amp;b(无法计分：a) &quot;&#39;c(无法计分：&quot;) ");
 }
@@ -100,9 +97,9 @@ TEST(BatchScoring, SortingPutsHighScoresFirstAndKeepsTiesInOrder) {
   // 李思源 94, 王小明 91, 陈浩 68, 王明 48.5.
   EXPECT_GBK_EQ(ResultOf("王明 王小明 陈浩 李思源 王小明", true),
                 "李思源(94) 王小明(91) 王小明(91) 陈浩(68) 王明(48.5) ");
-  std::vector<ScoredName> names = {{"甲", 80, {}}, {"戊①", 0, "①"}, {"乙", 90, {}},
-                                   {"丙", 80, {}}, {"丁", 90, {}},  {"己a", 0, "a"}};
-  SortByScore(names);
+  std::vector<test::ScoredName> names = {{"甲", 80, {}}, {"戊①", 0, "①"}, {"乙", 90, {}},
+                                         {"丙", 80, {}}, {"丁", 90, {}},  {"己a", 0, "a"}};
+  test::SortByScore(names);
   EXPECT_EQ(names[0].item + names[1].item + names[2].item + names[3].item + names[4].item + names[5].item,
             "乙丁甲丙戊①己a");  // the refused last, in their order
 }
@@ -110,7 +107,7 @@ TEST(BatchScoring, SortingPutsHighScoresFirstAndKeepsTiesInOrder) {
 // The remembered scores are the item-by-item rule's for every stroke count a
 // name can have, with and without a given name of one to three characters,
 // and for items that are not hanzi at all.
-TEST(BatchScorer, GivesTheItemRulesScoreForEveryStrokeCombination) {
+TEST(BatchScorer, GivesTheNameTestsScoreForEveryStrokeCombination) {
   std::vector<GbkText> by_strokes;  // one GB2312 hanzi of each count from 1 up
   for (int strokes = 1; strokes <= 30; ++strokes) {
     for (int code = 0xB0A1; code <= 0xF7FE && by_strokes.size() < static_cast<std::size_t>(strokes); ++code) {
@@ -121,12 +118,23 @@ TEST(BatchScorer, GivesTheItemRulesScoreForEveryStrokeCombination) {
     ASSERT_EQ(by_strokes.size(), static_cast<std::size_t>(strokes))
         << "no hanzi of " << strokes << " strokes";
   }
+  // Every item against the score of its grids computed afresh, and one in
+  // fifty, with every one-character given name, against the name test itself.
   BatchScorer scorer;
   int compared = 0;
   const auto expect_same = [&](const GbkText& item) {
-    const std::optional<double> expected = ScoreBatchItem(item);
+    const BatchItemReading reading = ReadBatchItem(item);
+    std::optional<double> expected;
+    if (compared++ % 50 == 0 || item.size() == 4) {
+      expected = test::NameTestScoreOfItem(item);
+    } else if (reading.kind == BatchItemReading::Kind::Score) {
+      std::vector<int> surname, given;
+      for (std::size_t at = 0; at < item.size(); at += 2)
+        (at < reading.surname_bytes ? surname : given)
+            .push_back(CharacterIndex::Get().Strokes(item.substr(at, 2)));
+      expected = Score(ComputeFiveGrids(surname, given));
+    }
     const std::uint32_t slot = scorer.Score(item);
-    ++compared;
     if (!expected) {
       EXPECT_EQ(slot, BatchScorer::kNoScore) << item;
       return;
@@ -175,9 +183,9 @@ TEST(BatchScorer, ItemsAndOrderAreThoseOfTheListFunctions) {
     if (slot == BatchScorer::kNoScore) continue;
     records.push_back(BatchRecord::Of(item, slot));
   }
-  std::vector<ScoredName> names = ScoreBatch(BatchItems(input));
-  std::erase_if(names, [](const ScoredName& name) { return !name.refused.empty(); });
-  SortByScore(names);
+  std::vector<test::ScoredName> names = test::ScoreBatch(BatchItems(input));
+  std::erase_if(names, [](const test::ScoredName& name) { return !name.refused.empty(); });
+  test::SortByScore(names);
   const std::vector<std::uint32_t> order = OrderByScore(records, scorer);
   ASSERT_EQ(order.size(), names.size());
   for (std::size_t k = 0; k < order.size(); ++k) {

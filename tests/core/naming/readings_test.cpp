@@ -58,13 +58,12 @@ GbkText GradeWord(char code) {
 TEST(NumberTables, GradesOfEveryNumber) {
   for (int n = 1; n <= 81; ++n) {
     const GbkText expected = GradeWord(kNumberGrades[static_cast<std::size_t>(n - 1)]);
-    EXPECT_EQ(NumberGrade(n), expected) << n;
-    EXPECT_EQ(LookupNumberReading(n).grade, expected) << n;
+    EXPECT_EQ(GradeName(NumberGrade(n)), expected) << n;
+    EXPECT_EQ(GradeName(LookupNumberReading(n).grade), expected) << n;
     EXPECT_EQ(Occurrences(data::NumberTextTable(), "|" + std::to_string(n) + "|"), 1) << n;
   }
-  EXPECT_EQ(data::NumberGradeTable().size(), 570u);
-  EXPECT_EQ(NumberGrade(0), "");
-  EXPECT_EQ(NumberGrade(82), "");
+  EXPECT_EQ(NumberGrade(0), Grade::None);
+  EXPECT_EQ(NumberGrade(82), Grade::None);
 }
 
 TEST(NumberTables, EveryReadingHasItsParts) {
@@ -94,7 +93,7 @@ TEST(NumberTables, NumbersOutsideTheTableStillRead) {
   const NumberReading uncounted = LookupNumberReading(0);
   EXPECT_FALSE(uncounted.summary.empty());
   EXPECT_EQ(LookupNumberReading(-3).summary, uncounted.summary);
-  EXPECT_EQ(FindText(uncounted.grade, "吉"), -1);
+  EXPECT_EQ(uncounted.grade, Grade::Undetermined);
 }
 
 // Each key's overall/foundation/success: G 吉, P 平, X 凶; 天格 and 人格 by row,
@@ -117,20 +116,21 @@ TEST(TalentTables, GradesOfEveryConfiguration) {
         const GbkText key = GbkText(kElements[heaven]) + kElements[person] + kElements[earth];
         const std::string_view cell = row.substr(static_cast<std::size_t>(earth) * 4, 3);
         const GbkText bar_key = "|" + key + "|";
-        const std::string_view grades = TextAfter(data::TalentGradeTable(), bar_key);
-        EXPECT_EQ(GbkText(grades.substr(0, grades.find("\r\n"))),
-                  GradeWord(cell[0]) + "|" + GradeWord(cell[1]) + "|" + GradeWord(cell[2]) + "|")
-            << key;
         const TalentReading reading = LookupTalentReading(key);
-        EXPECT_EQ(reading.grade, GradeWord(cell[0])) << key;
-        EXPECT_EQ(reading.foundation_grade, GradeWord(cell[1])) << key;
-        EXPECT_EQ(reading.success_grade, GradeWord(cell[2])) << key;
-        EXPECT_EQ(Occurrences(data::TalentGradeTable(), bar_key), 1) << key;
+        EXPECT_EQ(GradeName(reading.grade), GradeWord(cell[0])) << key;
+        EXPECT_EQ(GradeName(reading.foundation_grade), GradeWord(cell[1])) << key;
+        EXPECT_EQ(GradeName(reading.success_grade), GradeWord(cell[2])) << key;
+        // The score's grades, read once, are the reading's.
+        const TalentGrades grades =
+            TalentGradesOf({ElementNamed(kElements[heaven]), ElementNamed(kElements[person]),
+                            ElementNamed(kElements[earth])});
+        EXPECT_EQ(GradeName(grades.overall), GradeWord(cell[0])) << key;
+        EXPECT_EQ(GradeName(grades.foundation), GradeWord(cell[1])) << key;
+        EXPECT_EQ(GradeName(grades.success), GradeWord(cell[2])) << key;
         EXPECT_EQ(Occurrences(data::TalentTextTable(), bar_key), 1) << key;
       }
     }
   }
-  EXPECT_EQ(data::TalentGradeTable().size(), 2375u);
 }
 
 TEST(TalentTables, EveryReadingIsCompleteAndItsOwn) {
@@ -179,8 +179,9 @@ TEST(RelationTable, GradeAndSentenceOfEveryPair) {
   for (int person = 0; person < 10; ++person) {
     for (int outer = 0; outer < 10; ++outer) {
       const RelationReading reading = LookupRelation(person + 10, outer + 20);
-      EXPECT_EQ(reading.grade, GradeWord(kRelationGrades[person][static_cast<std::size_t>(outer)]))
-          << person << outer;
+      const GbkText expected = GradeWord(kRelationGrades[person][static_cast<std::size_t>(outer)]);
+      EXPECT_EQ(GradeName(reading.grade), expected) << person << outer;
+      EXPECT_EQ(GradeName(RelationGrade(person + 30, outer)), expected) << person << outer;
       EXPECT_EQ(reading.text.substr(reading.text.size() - 4), "　　") << person << outer;
       EXPECT_TRUE(sentences.insert(reading.text).second) << person << outer;
       EXPECT_EQ(Occurrences(data::RelationTable(),
@@ -188,7 +189,7 @@ TEST(RelationTable, GradeAndSentenceOfEveryPair) {
                 1);
     }
   }
-  EXPECT_EQ(LookupRelation(7, 9).grade, "吉");
+  EXPECT_EQ(LookupRelation(7, 9).grade, Grade::Good);
 }
 
 TEST(PersonalityTable, OneReadingPerLastDigitInStorageOrder) {

@@ -130,7 +130,7 @@ TEST(SuggestPage, EveryNameIsARowWithALinkToItself) {
     EXPECT_GT(FindText(rest, ">" + s.FullName() + "</a>"), 0);
     EXPECT_GT(FindText(rest, "<td class=\"nowrap\">" + s.pinyin + "</td><td>" + ScoreText(s.score) + "</td>"),
               0);
-    EXPECT_GT(FindText(rest, s.talent_key + "（" + s.talent_grade + "）"), 0);
+    EXPECT_GT(FindText(rest, s.talent_key + "（" + GbkText(GradeName(s.talent_grade)) + "）"), 0);
     for (const SuggestedCharacter& c : s.characters) {
       EXPECT_GT(FindText(rest, c.character + "：" + HtmlText(c.meaning)), 0);
       favourable += c.favourable ? 1 : 0;
@@ -161,7 +161,7 @@ TEST(SuggestPage, TextFromDataIsNeverMarkup) {
   s.pinyin = "wáng <b>";
   s.score = 87.5;
   s.talent_key = "土土金";
-  s.talent_grade = "吉";
+  s.talent_grade = Grade::Good;
   s.characters = {{"一", "yī", Element::Earth, true, "<i>专一</i>"}, {"<", "", Element::Unknown, false, ""}};
   s.source = PoemLine{"a<b", "t&t", "\"au\""};
   const GbkText page = BuildSuggestPage(request, {s});

@@ -15,6 +15,7 @@
 #include "core/text/gbk_text.hpp"
 #include "core/text/html_text.hpp"
 #include "core/text/search.hpp"
+#include "support/batch_oracle.hpp"
 
 namespace tavrin {
 namespace {
@@ -98,7 +99,7 @@ TEST(CharacterRule, EveryPrimitiveDividesTheTextAlike) {
 
     // Escaping, in the batch page and on its own.
     EXPECT_EQ(HtmlText(text), c.escaped);
-    EXPECT_EQ(BatchResultText({{text, 90, {}}}), c.escaped + "(90) ");
+    EXPECT_EQ(test::BatchResultText({{text, 90, {}}}), c.escaped + "(90) ");
     for (const char* markup : {"<", ">", "\"", "'"})
       EXPECT_EQ(HtmlText(text).find(markup), std::string::npos) << markup;
 
