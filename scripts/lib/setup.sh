@@ -7,12 +7,14 @@ TAVRIN_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # Debian 12 packages, and why each is here.
 TAVRIN_PACKAGES=(
   cmake ninja-build g++ pkg-config   # the build
+  ccache                             # a second build of the same sources (another tree, a re-run) reuses the first
   qt6-base-dev qt6-webengine-dev     # the windows and the report view
   libopencc-dev                      # simplified-to-traditional forms of characters
   liberfa-dev                        # positions of the Sun and Moon for the calendar
   libgtest-dev libbenchmark-dev      # tests and benchmarks
   clang-format                       # the formatting gate that scripts/test runs first (scripts/check-format)
   unicode-data opencc python3        # the dictionary tables' sources, checked by the tests
+  python3-jieba                      # the generators' word counts: the tests regenerate the tables from it
   rime-data-stroke                   # written stroke sequences the stroke counts are reconciled with (checked by the tests)
   fonts-noto-cjk                     # Chinese glyphs in the windows and pages
   xvfb xauth                         # a display for the window when there is none
@@ -45,8 +47,10 @@ tavrin_install_packages() {
 tavrin_configure() {
   local dir="$1"
   shift
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   if [ ! -f "$dir/build.ninja" ] || [ $# -gt 0 ]; then
-    cmake -S "$TAVRIN_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake -S "$TAVRIN_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
   fi
 }
 
