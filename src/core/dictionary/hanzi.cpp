@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "core/dictionary/recoder.hpp"
+#include "core/text/encoding.hpp"
 
 namespace tavrin {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/dictionary/index.hpp"
-#include "core/dictionary/recoder.hpp"
+#include "core/text/encoding.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
 
