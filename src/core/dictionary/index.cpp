@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "core/dictionary/lookup_rules.hpp"
 #include "core/dictionary/pinyin.hpp"
@@ -96,6 +97,18 @@ bool IsGb2312Slot(std::size_t slot) {
 const CharacterIndex& CharacterIndex::Get() {
   static const CharacterIndex index;
   return index;
+}
+
+const CharacterIndex* CharacterIndex::IfWorthIt() {
+  // A search costs about a hundredth of building the index; a name asks about
+  // its three to five characters a few times each.
+  constexpr int kSearchedLookups = 40;
+  static std::atomic<int> lookups = 0;
+  static std::atomic<const CharacterIndex*> built = nullptr;
+  if (const CharacterIndex* index = built.load(std::memory_order_acquire)) return index;
+  if (lookups.fetch_add(1, std::memory_order_relaxed) < kSearchedLookups) return nullptr;
+  built.store(&Get(), std::memory_order_release);
+  return &Get();
 }
 
 CharacterIndex::CharacterIndex() : entries_(kSlots) {
