@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tavrin/data/tables.hpp"
@@ -35,6 +37,31 @@ inline std::size_t BarAt(std::string_view t) {
   std::size_t at = 0;
   while (at < t.size() && t[at] != '|') at += CharLength(t, at);
   return at;
+}
+
+// The first place of `pattern` in `t` where a character starts; npos when
+// none. Byte matches are tried, each aligned by walking from the last byte
+// below 0x40 before it (such a byte is a character of its own).
+inline std::size_t FindAligned(std::string_view t, std::string_view pattern) {
+  for (std::size_t at = t.find(pattern); at != std::string_view::npos; at = t.find(pattern, at + 1)) {
+    std::size_t b = at;
+    while (b > 0 && static_cast<unsigned char>(t[b - 1]) >= 0x40) --b;
+    while (b < at) b += CharLength(t, b);
+    if (b == at) return at;
+  }
+  return std::string_view::npos;
+}
+
+// The last such place; npos when none.
+inline std::size_t FindLastAligned(std::string_view t, std::string_view pattern) {
+  for (std::size_t at = t.rfind(pattern); at != std::string_view::npos;
+       at = at > 0 ? t.rfind(pattern, at - 1) : std::string_view::npos) {
+    std::size_t b = at;
+    while (b > 0 && static_cast<unsigned char>(t[b - 1]) >= 0x40) --b;
+    while (b < at) b += CharLength(t, b);
+    if (b == at) return at;
+  }
+  return std::string_view::npos;
 }
 
 inline std::vector<std::string_view> Split(std::string_view t, char bar) {
@@ -74,6 +101,55 @@ inline int ElementIndex(std::string_view e) {
   return e == "木" ? 0 : e == "火" ? 1 : e == "土" ? 2 : e == "金" ? 3 : 4;
 }
 
+// The grade tables, read once: a score in half points from the five grids
+// (天 人 地 总 外), by the penalties of their grades, of the three talents and
+// of the relations (from `relations`, rows "|a|b|…|grade|").
+class Grades {
+ public:
+  explicit Grades(std::string_view relations) {
+    std::fill(std::begin(number_), std::end(number_), -1);
+    const auto fields = Fields(data::NumberGradeTable());
+    for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
+      const int n = Number(fields[i]);
+      if (n >= 1 && n <= 81 && number_[n] < 0) number_[n] = GridGrade(fields[i + 1]);
+    }
+    for (std::string_view row : Lines(data::TalentGradeTable())) {
+      const auto f = Fields(row);  // 木火土 吉 吉 吉
+      if (f.size() < 4 || f[0].size() != 6) continue;
+      int* t = talent_[ElementIndex(f[0].substr(0, 2))][ElementIndex(f[0].substr(2, 2))]
+                      [ElementIndex(f[0].substr(4, 2))];
+      for (std::size_t k = 0; k < 3; ++k) t[k] = TalentGrade(f[1 + k]);
+    }
+    for (std::string_view row : Lines(relations)) {
+      const auto f = Fields(row);
+      if (f.size() >= 4) relation_[Number(f[0]) % 10][Number(f[1]) % 10] = TalentGrade(f[3]);
+    }
+  }
+  static int ElementOfGrid(int n) { return (n % 10 + 9) % 10 / 2; }  // 1–2 木 … 9–0 水, as ElementIndex
+  int HalfPoints(const int (&grids)[5]) const {
+    static constexpr int kGrid[5][5] = {
+        {0, 0, 0, 2, 2}, {0, 0, 10, 30, 30}, {0, 0, 2, 20, 20}, {0, 0, 10, 30, 30}, {0, 0, 2, 4, 4}};
+    static constexpr int kTalent[4][3] = {
+        {0, 2, 10}, {0, 1, 4}, {0, 1, 4}, {0, 1, 2}};  // 三才 基础 成功 关系
+    int half = 200;
+    for (int k = 0; k < 5; ++k) {
+      const int grade = grids[k] >= 1 && grids[k] <= 81 ? number_[grids[k]] : -1;
+      if (grade >= 0) half -= kGrid[k][grade];
+    }
+    const int* t = talent_[ElementOfGrid(grids[0])][ElementOfGrid(grids[1])][ElementOfGrid(grids[2])];
+    for (int k = 0; k < 3; ++k) half -= t[k] >= 0 ? kTalent[k][t[k]] : 0;
+    const int r = relation_[grids[1] % 10][grids[4] % 10];
+    return half - (r >= 0 ? kTalent[3][r] : 0);
+  }
+
+ private:
+  int number_[82];
+  int talent_[5][5][5][3] = {};
+  int relation_[10][10] = {};
+};
+
+inline std::string ScoreText(int half) { return std::to_string(half / 2) + (half % 2 ? ".5" : ""); }
+
 // Names control bytes other than TAB and LF by their code, as the terminal edge does.
 inline void AppendNamingControls(std::string& out, std::string_view t) {
   const auto named = [](char c) {
@@ -112,6 +188,94 @@ class Converter {
   iconv_t cd_;
   std::string buffer_;
 };
+
+// The syllable before the first space of a table line ("wang2"); empty when none opens it.
+inline std::string_view LineSyllable(std::string_view line) {
+  const std::size_t space = line.find(' ');
+  return space == std::string_view::npos ? std::string_view() : line.substr(0, space);
+}
+
+// Calls visit(code, line) at each place of a two-byte character in a table of lines.
+template <typename Visit>
+void ForEachCharacterOfLines(std::string_view t, Visit&& visit) {
+  for (std::string_view line : Lines(t)) {
+    for (std::size_t at = 0; at < line.size(); at += CharLength(line, at))
+      if (CharLength(line, at) == 2) visit(Code(line.substr(at)), line);
+  }
+}
+
+// Each character's main reading, numbered ("wang2"): the main-reading table's
+// when a line of the pinyin table holds it too, else its first line's, else
+// (for GB2312) the toneless first-reading table's.
+class MainReadingTable {
+ public:
+  MainReadingTable() : first_(0x10000), main_(0x10000), fallback_(0x10000), held_(0x10000) {
+    FirstPlaces(data::MainReadings(), main_);
+    FirstPlaces(data::FirstReadings(), fallback_);
+    std::vector<bool> seen(0x10000);
+    ForEachCharacterOfLines(data::PinyinTable(), [&](std::size_t code, std::string_view line) {
+      if (!seen[code]) seen[code] = true, first_[code] = LineSyllable(line);
+      if (!main_[code].empty() && LineSyllable(line) == main_[code]) held_[code] = true;
+    });
+  }
+  std::string_view Numbered(std::string_view c) const {
+    const std::size_t code = Code(c);
+    if (held_[code]) return main_[code];
+    if (first_[code].data() != nullptr) return first_[code];
+    const bool gb2312 = code >> 8 >= 0xB0 && code >> 8 <= 0xF7 && (code & 0xFF) >= 0xA1;
+    return gb2312 ? fallback_[code] : std::string_view();
+  }
+
+ private:
+  static void FirstPlaces(std::string_view t, std::vector<std::string_view>& syllables) {
+    std::vector<bool> seen(0x10000);
+    ForEachCharacterOfLines(t, [&](std::size_t code, std::string_view line) {
+      if (!seen[code]) seen[code] = true, syllables[code] = LineSyllable(line);
+    });
+  }
+  std::vector<std::string_view> first_, main_, fallback_;
+  std::vector<bool> held_;
+};
+
+// A numbered syllable tone-marked: the mark on the first vowel, or on the
+// second of ua ui ue uo ia iu ie io; v written ü; the neutral tone unmarked.
+inline std::string MarkSyllable(std::string_view s) {
+  if (s.empty()) return {};
+  const bool digit = s.back() >= '0' && s.back() <= '9';
+  const int tone = digit ? s.back() - '0' : 0;
+  const std::string_view letters = digit ? s.substr(0, s.size() - 1) : s, vowels = "aoeiuv";
+  if (tone == 5 && letters.find('v') == std::string_view::npos) return std::string(letters);
+  const std::size_t at = letters.find_first_of(vowels);
+  if (at == std::string_view::npos) return std::string(s);
+  const char next = at + 1 < letters.size() ? letters[at + 1] : ' ';
+  const std::size_t target =
+      (letters[at] == 'u' && std::string_view("aieo").find(next) != std::string_view::npos) ||
+              (letters[at] == 'i' && std::string_view("aueo").find(next) != std::string_view::npos)
+          ? at + 1
+          : at;
+  const bool ve = letters[at] == 'v' && next == 'e';
+  static constexpr std::string_view kMarks[6][4] = {{"ā", "á", "ǎ", "à"}, {"ō", "ó", "ǒ", "ò"},
+                                                    {"ē", "é", "ě", "è"}, {"ī", "í", "ǐ", "ì"},
+                                                    {"ū", "ú", "ǔ", "ù"}, {"ǖ", "ǘ", "ǚ", "ǜ"}};
+  static constexpr std::string_view kVe[4] = {"üē", "üé", "üě", "üè"};
+  std::string out(letters.substr(0, target));
+  const auto mark = static_cast<std::size_t>(tone - 1);
+  if (tone >= 1 && tone <= 4) {
+    out += ve ? kVe[mark] : kMarks[vowels.find(letters[target])][mark];
+  } else {
+    out += letters[target] == 'v' ? std::string(ve ? "üe" : "ü") : std::string(1, letters[target]);
+  }
+  out += letters.substr(target + (ve ? 2 : 1));
+  return out;
+}
+
+// The toneless letters and the tone (5 for none) of a numbered syllable, as the marked one reads back.
+inline std::pair<std::string_view, int> SplitTone(std::string_view s) {
+  if (s.find_first_of("aoeiuv") == std::string_view::npos) return {s, 5};
+  const bool digit = !s.empty() && s.back() >= '0' && s.back() <= '9';
+  const int tone = digit && s.back() >= '1' && s.back() <= '4' ? s.back() - '0' : 5;
+  return {digit ? s.substr(0, s.size() - 1) : s, tone};
+}
 
 // Stroke counts of every two-byte code: the name list first, then the
 // simplified-traditional rows, the cells, the groups; in each table the first

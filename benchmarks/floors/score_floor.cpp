@@ -17,42 +17,6 @@ namespace {
 
 using namespace tavrin::floors;
 
-// Grade penalties in half points: by grade 大吉 吉 半吉 凶 大凶 for the grids,
-// by 吉 平 凶 for the talents and the relations.
-constexpr int kGridHalfPoints[5][5] = {
-    {0, 0, 0, 2, 2}, {0, 0, 10, 30, 30}, {0, 0, 2, 20, 20}, {0, 0, 10, 30, 30}, {0, 0, 2, 4, 4}};
-constexpr int kTalentHalfPoints[4][3] = {{0, 2, 10}, {0, 1, 4}, {0, 1, 4}, {0, 1, 2}};
-
-struct Grades {
-  int number[82];          // grade of 1..81, -1 for none
-  int talent[5][5][5][3];  // by element of 天 人 地: 三才 基础 成功
-  int relation[10][10];    // by last digits of 人格 and 外格
-};
-
-Grades ReadGrades() {
-  Grades g{};
-  std::fill(std::begin(g.number), std::end(g.number), -1);
-  const auto fields = Fields(tavrin::data::NumberGradeTable());
-  for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
-    const int n = Number(fields[i]);
-    if (n >= 1 && n <= 81 && g.number[n] < 0) g.number[n] = GridGrade(fields[i + 1]);
-  }
-  for (std::string_view row : Lines(tavrin::data::TalentGradeTable())) {
-    const auto f = Fields(row);  // 木火土 吉 吉 吉
-    if (f.size() < 4 || f[0].size() != 6) continue;
-    int* t = g.talent[ElementIndex(f[0].substr(0, 2))][ElementIndex(f[0].substr(2, 2))]
-                     [ElementIndex(f[0].substr(4, 2))];
-    for (std::size_t k = 0; k < 3; ++k) t[k] = TalentGrade(f[1 + k]);
-  }
-  for (std::string_view row : Lines(tavrin::data::BatchRelationGrades())) {
-    const auto f = Fields(row);  // a b "" grade
-    if (f.size() >= 4) g.relation[Number(f[0])][Number(f[1])] = TalentGrade(f[3]);
-  }
-  return g;
-}
-
-int ElementOfGrid(int n) { return (n % 10 + 9) % 10 / 2; }  // 1-2 木 … 9-0 水, in kElementOrder
-
 void AppendScore(std::string& out, const Grades& g, const int* s, int surname, int given) {
   const int heaven = surname == 1 ? s[0] + 1 : s[0] + s[1], last_surname = s[surname - 1];
   int given_sum = 0;
@@ -60,22 +24,12 @@ void AppendScore(std::string& out, const Grades& g, const int* s, int surname, i
   const int earth = given == 1 ? given_sum + 1 : given_sum, person = last_surname + s[surname];
   const int total = (surname == 1 ? s[0] : s[0] + s[1]) + given_sum;
   const int outer = total - person + (surname == 1) + (given == 1);
-  int half = 200;
-  const int grids[5] = {heaven, person, earth, total, outer};
-  for (int k = 0; k < 5; ++k) {
-    const int grade = grids[k] >= 1 && grids[k] <= 81 ? g.number[grids[k]] : -1;
-    if (grade >= 0) half -= kGridHalfPoints[k][grade];
-  }
-  const int* t = g.talent[ElementOfGrid(heaven)][ElementOfGrid(person)][ElementOfGrid(earth)];
-  for (int k = 0; k < 3; ++k) half -= t[k] >= 0 ? kTalentHalfPoints[k][t[k]] : 0;
-  const int relation = g.relation[person % 10][outer % 10];
-  half -= relation >= 0 ? kTalentHalfPoints[3][relation] : 0;
   static const std::vector<std::string> texts = [] {  // every score in half points
     std::vector<std::string> all;
-    for (int h = 0; h <= 200; ++h) all.push_back(std::to_string(h / 2) + (h % 2 ? ".5" : ""));
+    for (int h = 0; h <= 200; ++h) all.push_back(ScoreText(h));
     return all;
   }();
-  out += texts[static_cast<std::size_t>(half)];
+  out += texts[static_cast<std::size_t>(g.HalfPoints({heaven, person, earth, total, outer}))];
 }
 
 std::size_t SeparatorAt(std::string_view t, std::size_t at) {
@@ -117,7 +71,7 @@ void ScoreItem(std::string& out, std::string_view item, const Grades& g, const S
 int main(int argc, char** argv) {
   std::FILE* input = argc > 2 ? std::fopen(argv[2], "rb") : stdin;  // argv[1] is "score"
   if (!input) return 1;
-  const Grades grades = ReadGrades();
+  const Grades grades(tavrin::data::BatchRelationGrades());
   StrokeTable strokes;
   Converter to_gbk("GBK", "UTF-8"), to_utf8("UTF-8", "GBK");
   constexpr std::size_t kPiece = std::size_t{1} << 20;
