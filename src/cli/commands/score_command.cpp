@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -111,7 +112,7 @@ int RunScore(const std::vector<std::string>& arguments) {
     if (!out.empty() && !WriteOut(out)) return cannot_write();
     out.clear();
     kept = utf8.size() - whole;
-    std::copy_n(utf8.data() + whole, kept, buffer.get());
+    std::memmove(buffer.get(), utf8.data() + whole, kept);
   }
 
   if (sort) {

@@ -92,22 +92,26 @@ bool IsGb2312Slot(std::size_t slot) {
   return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
 }
 
+// The index once anyone has asked for it, so that IfWorthIt answers from it
+// at once after that.
+std::atomic<const CharacterIndex*> built_index = nullptr;
+
 }  // namespace
 
 const CharacterIndex& CharacterIndex::Get() {
   static const CharacterIndex index;
+  built_index.store(&index, std::memory_order_release);
   return index;
 }
 
 const CharacterIndex* CharacterIndex::IfWorthIt() {
-  // A search costs about a hundredth of building the index; a name asks about
-  // its three to five characters a few times each.
+  // A search reads at most the hundred-odd kilobytes of its tables; building
+  // the index takes about fifteen million instructions. A name asks about its
+  // three to five characters a few times each.
   constexpr int kSearchedLookups = 40;
   static std::atomic<int> lookups = 0;
-  static std::atomic<const CharacterIndex*> built = nullptr;
-  if (const CharacterIndex* index = built.load(std::memory_order_acquire)) return index;
+  if (const CharacterIndex* index = built_index.load(std::memory_order_acquire)) return index;
   if (lookups.fetch_add(1, std::memory_order_relaxed) < kSearchedLookups) return nullptr;
-  built.store(&Get(), std::memory_order_release);
   return &Get();
 }
 
