@@ -120,7 +120,9 @@ std::string_view SimpTradFormBySearch(std::string_view character) {
 }  // namespace
 
 std::optional<GbkText> CharacterTableForm(std::string_view text) {
-  static SharedConverter converter;
+  // Never destroyed: freeing OpenCC's table entry by entry at exit cost
+  // six per cent of a name test, and the end of the process frees it anyway.
+  static SharedConverter& converter = *new SharedConverter;
   return converter.Convert(text);
 }
 
