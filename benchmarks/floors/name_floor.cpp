@@ -90,7 +90,10 @@ Text PinyinOf(std::string_view c) {
   const auto moved = std::find(readings.begin(), readings.end(), main);
   if (!main.empty() && moved != readings.end()) std::rotate(readings.begin(), moved, moved + 1);
   Text joined;
-  for (std::string_view r : readings) joined += (joined.empty() ? "" : ",") + MarkSyllable(r);
+  for (std::string_view r : readings) {
+    if (!joined.empty()) joined += ',';
+    joined += MarkSyllable(r);
+  }
   return joined;
 }
 

@@ -204,10 +204,16 @@ int main(int argc, char** argv) {
     out += surname + std::string(a.character) + std::string(b.character) + "\t";
     for (std::size_t k = 0; k < spoken.size(); ++k) {
       const auto [letters, tone] = SplitTone(spoken[k]);
-      out += (k ? " " : "") + MarkSyllable(std::string(letters) + std::to_string(tone));
+      out += k ? " " : "";
+      out += MarkSyllable(std::string(letters) + std::to_string(tone));
     }
-    for (const Candidate* c : {&a, &b}) out += " " + MarkSyllable(readings.Numbered(c->character));
-    out += "\t" + ScoreText(grades.HalfPoints(grids)) + "\t";
+    for (const Candidate* c : {&a, &b}) {
+      out += ' ';
+      out += MarkSyllable(readings.Numbered(c->character));
+    }
+    out += '\t';
+    out += ScoreText(grades.HalfPoints(grids));
+    out += '\t';
     for (int k = 0; k < 3; ++k) out += kElementNames[Grades::ElementOfGrid(grids[k])];
     out += "\t";
     for (const Candidate* c : {&a, &b}) {
