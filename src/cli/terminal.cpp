@@ -1,5 +1,6 @@
 #include "cli/terminal.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,11 +43,21 @@ GbkText WithControlsNamed(std::string_view gbk, std::string_view keep) {
 }
 
 bool Print(std::FILE* stream, std::string_view gbk) {
-  const GbkText safe = WithControlsNamed(gbk, "\t\n");
-  const ConversionResult utf8 = GbkToUtf8(safe);
+  // Text with no control character to name, all of our usual output, is
+  // converted as it stands; one descriptor and buffer serve every call.
+  GbkText named;
+  if (std::any_of(gbk.begin(), gbk.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 || byte == 0x7F) && c != '\t' && c != '\n';
+      })) {
+    named = WithControlsNamed(gbk, "\t\n");
+    gbk = named;
+  }
+  thread_local Recoder to_utf8("UTF-8", "GBK");
+  const std::optional<std::string_view> utf8 = to_utf8.Convert(gbk);
   // Our own output is always valid GBK; should it ever not be, show the bytes
   // rather than nothing.
-  const std::string_view text = utf8.ok() ? std::string_view(utf8.text) : std::string_view(safe);
+  const std::string_view text = utf8 ? *utf8 : gbk;
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && !std::ferror(stream);
 }
 

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "cli/commands/commands.hpp"
 #include "cli/terminal.hpp"
@@ -48,31 +51,39 @@ int RunScore(const std::vector<std::string>& arguments) {
   BatchScorer scorer;
   std::vector<BatchRecord> records, refused;  // when sorting; the refused follow the scored
   GbkText out;
-  std::string utf8;
-  std::size_t line = 1;  // the line that utf8 starts on
-  for (bool at_end = false; !at_end;) {
-    const std::size_t kept = utf8.size();
-    utf8.resize(kept + kPieceBytes);
-    const std::size_t got = std::fread(utf8.data() + kept, 1, kPieceBytes, input.get());
-    utf8.resize(kept + got);
+  // One input buffer and one conversion, reused for every piece: the unread
+  // rest of a piece moves to the front and the next piece is read after it.
+  std::unique_ptr<char[]> buffer;
+  std::size_t capacity = 0, kept = 0;
+  Recoder to_gbk("GBK", "UTF-8");
+  std::size_t line = 1;  // the line that the buffer starts on
+  for (bool at_end = false, first = true; !at_end; first = false) {
+    if (kept + kPieceBytes > capacity) {
+      std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(kept + kPieceBytes);
+      std::copy_n(buffer.get(), kept, larger.get());
+      buffer = std::move(larger);
+      capacity = kept + kPieceBytes;
+    }
+    const std::size_t got = std::fread(buffer.get() + kept, 1, kPieceBytes, input.get());
     if (got < kPieceBytes) {
       if (std::ferror(input.get())) return cannot_read();
       at_end = true;
     }
+    std::string_view utf8(buffer.get(), kept + got);
     // A byte-order mark opens the text, not its first name.
-    if (line == 1 && kept == 0 && utf8.compare(0, 3, "\xEF\xBB\xBF") == 0) utf8.erase(0, 3);
+    if (first && utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
     // Up to the last separator the items are whole; the rest waits for more.
     const std::size_t whole = at_end ? utf8.size() : utf8.find_last_of(" \t\r\n,;") + 1;  // npos + 1 is 0
-    const std::string_view piece(utf8.data(), whole);
-    const ConversionResult gbk = Utf8ToGbk(piece);
-    if (!gbk.ok()) {
+    const std::string_view piece = utf8.substr(0, whole);
+    const std::optional<std::string_view> gbk = to_gbk.Convert(piece);
+    if (!gbk) {
       line += static_cast<std::size_t>(
-          std::count(piece.begin(), piece.begin() + static_cast<long>(*gbk.error_offset), '\n'));
+          std::count(piece.begin(), piece.begin() + static_cast<long>(to_gbk.ErrorOffset()), '\n'));
       return Fail(kInputError, "score: line " + std::to_string(line) + " of '" + ShownArgument(source) +
                                    "' holds a character with no GBK form (or is not UTF-8)");
     }
     line += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
-    ForEachBatchItem(gbk.text, [&](std::string_view item) {
+    ForEachBatchItem(*gbk, [&](std::string_view item) {
       const BatchItemReading reading = ReadBatchItem(item);
       if (reading.kind == BatchItemReading::Kind::Skip) return;
       if (reading.kind == BatchItemReading::Kind::Refuse) {
@@ -100,7 +111,8 @@ int RunScore(const std::vector<std::string>& arguments) {
     });
     if (!out.empty() && !WriteOut(out)) return cannot_write();
     out.clear();
-    utf8.erase(0, whole);
+    kept = utf8.size() - whole;
+    std::memmove(buffer.get(), utf8.data() + whole, kept);
   }
 
   if (sort) {

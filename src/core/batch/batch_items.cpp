@@ -1,6 +1,7 @@
 #include "core/batch/batch_items.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/dictionary/hanzi.hpp"
 #include "core/dictionary/index.hpp"
@@ -39,16 +40,24 @@ std::size_t CountBatchItems(std::string_view input) {
 }
 
 bool IsCompoundSurname(std::string_view surname) {
-  // The list's rows, "|欧阳|", read once into a sorted list of four-byte keys.
-  static const std::vector<std::string_view> surnames = [] {
-    std::vector<std::string_view> read;
+  // The list's rows, "|欧阳|", read once into a sorted list of their four
+  // bytes as one number: a batch asks once for every name of three or more
+  // characters.
+  const auto packed = [](std::string_view four) {
+    std::uint32_t key = 0;
+    for (const char byte : four) key = key << 8 | static_cast<unsigned char>(byte);
+    return key;
+  };
+  static const std::vector<std::uint32_t> surnames = [&] {
+    std::vector<std::uint32_t> read;
     for (std::string_view row : SplitText(data::CompoundSurnameTable(), "\r\n")) {
-      if (row.size() == 6 && row.front() == '|' && row.back() == '|') read.push_back(row.substr(1, 4));
+      if (row.size() == 6 && row.front() == '|' && row.back() == '|')
+        read.push_back(packed(row.substr(1, 4)));
     }
     std::sort(read.begin(), read.end());
     return read;
   }();
-  return surname.size() == 4 && std::binary_search(surnames.begin(), surnames.end(), surname);
+  return surname.size() == 4 && std::binary_search(surnames.begin(), surnames.end(), packed(surname));
 }
 
 BatchItemReading ReadBatchItem(std::string_view item) {

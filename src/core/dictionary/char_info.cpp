@@ -1,5 +1,6 @@
 #include "core/dictionary/char_info.hpp"
 
+#include "core/dictionary/index.hpp"
 #include "core/dictionary/pinyin.hpp"
 #include "core/dictionary/strokes.hpp"
 #include "core/dictionary/traditional.hpp"
@@ -12,7 +13,8 @@ CharInfo DescribeCharacter(std::string_view character) {
 }
 
 void PrepareCharacterLookups() {
-  // Both are built once, thread-safely, at their first question.
+  // Both are built once, thread-safely: the index here, the conversion at its first question.
+  static_cast<void>(CharacterIndex::Get());
   static_cast<void>(DescribeCharacter("王"));
 }
 

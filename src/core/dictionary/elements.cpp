@@ -42,7 +42,8 @@ Element ElementBySearch(std::string_view character) {
 Element ElementOf(std::string_view character) {
   if (IsElementCharacter(character)) return ElementNamed(character);
   if (character.size() == 2 && IsLeadByte(character[0])) {
-    return ElementNamed(CharacterIndex::Get().Element(character));
+    const CharacterIndex* index = CharacterIndex::IfWorthIt();
+    return index ? ElementNamed(index->Element(character)) : ElementBySearch(character);
   }
   return Element::Unknown;
 }

@@ -1,11 +1,12 @@
 #include "core/dictionary/hanzi.hpp"
 
 #include <array>
+#include <atomic>
 #include <bitset>
 #include <mutex>
 #include <string>
 
-#include "core/dictionary/recoder.hpp"
+#include "core/text/encoding.hpp"
 
 namespace tavrin {
 namespace {
@@ -20,7 +21,14 @@ class HanziCodes {
   bool Test(unsigned lead, unsigned trail) {
     if (lead < kFirstLead || lead > kLastLead) return false;
     const std::size_t row = lead - kFirstLead;
-    std::call_once(filled_[row], [&] { Fill(lead, rows_[row]); });
+    // The flag spares a filled row call_once's own set-up, which a batch of a
+    // million names would pay for every character.
+    if (!ready_[row].load(std::memory_order_acquire)) {
+      std::call_once(filled_[row], [&] {
+        Fill(lead, rows_[row]);
+        ready_[row].store(true, std::memory_order_release);
+      });
+    }
     return rows_[row].test(trail);
   }
 
@@ -42,6 +50,7 @@ class HanziCodes {
   }
 
   std::array<std::once_flag, kLastLead - kFirstLead + 1> filled_;
+  std::array<std::atomic<bool>, kLastLead - kFirstLead + 1> ready_{};
   std::array<std::bitset<256>, kLastLead - kFirstLead + 1> rows_;
 };
 

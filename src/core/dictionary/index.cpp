@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "core/dictionary/lookup_rules.hpp"
 #include "core/dictionary/pinyin.hpp"
@@ -91,11 +92,27 @@ bool IsGb2312Slot(std::size_t slot) {
   return lead >= 0xB0 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE;
 }
 
+// The index once anyone has asked for it, so that IfWorthIt answers from it
+// at once after that.
+std::atomic<const CharacterIndex*> built_index = nullptr;
+
 }  // namespace
 
 const CharacterIndex& CharacterIndex::Get() {
   static const CharacterIndex index;
+  built_index.store(&index, std::memory_order_release);
   return index;
+}
+
+const CharacterIndex* CharacterIndex::IfWorthIt() {
+  // A search reads at most the hundred-odd kilobytes of its tables; building
+  // the index takes about fifteen million instructions. A name asks about its
+  // three to five characters a few times each.
+  constexpr int kSearchedLookups = 40;
+  static std::atomic<int> lookups = 0;
+  if (const CharacterIndex* index = built_index.load(std::memory_order_acquire)) return index;
+  if (lookups.fetch_add(1, std::memory_order_relaxed) < kSearchedLookups) return nullptr;
+  return &Get();
 }
 
 CharacterIndex::CharacterIndex() : entries_(kSlots) {

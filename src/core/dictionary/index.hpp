@@ -13,7 +13,15 @@ namespace tavrin {
 
 class CharacterIndex {
  public:
+  // The index, built at the first call (it reads every dictionary table).
   static const CharacterIndex& Get();
+  // The index once it pays: nothing for the first lookups of a process, which
+  // the table searches answer (with the same answers) far sooner than the
+  // index is built, so that a name test asks about a few characters without
+  // building it; built at the lookup after them, and from then on. Whoever
+  // knows that many lookups are coming (a batch, a list of suggestions) calls
+  // Get() directly.
+  static const CharacterIndex* IfWorthIt();
 
   // Only for a two-byte text whose first byte is a lead byte.
   int Strokes(std::string_view character) const { return entries_[Slot(character)].strokes; }

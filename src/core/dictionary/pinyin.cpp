@@ -1,5 +1,6 @@
 #include "core/dictionary/pinyin.hpp"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -93,19 +94,57 @@ GbkText MainReadingFirst(const std::vector<std::string_view>& readings, std::str
   return MarkTones(numbered);
 }
 
+namespace {
+
+// Calls visit(place, line_start) for each place of a two-byte character in a
+// table of lines parted by `line_break`, in order: the byte matches that are a
+// character of their line (no line break can close a two-byte character, so
+// the characters of a line are counted from its start). Stops when visit
+// returns false.
+template <typename Visit>
+void ForEachPlaceInLines(std::string_view table, std::string_view character, std::string_view line_break,
+                         Visit&& visit) {
+  for (std::size_t at = table.find(character); at != std::string_view::npos;
+       at = table.find(character, at + 1)) {
+    const std::size_t found = table.rfind(line_break, at);
+    const std::size_t line_start = found == std::string_view::npos ? 0 : found + line_break.size();
+    std::size_t boundary = line_start;
+    while (boundary < at) boundary += CharLengthAt(table, boundary);
+    if (boundary == at && !visit(at, line_start)) return;
+  }
+}
+
+}  // namespace
+
 GbkText PinyinBySearch(std::string_view character) {
   if (character.empty()) return {};
-  const std::string_view table = data::PinyinTable();
-  if (FindText(table, character) < 0) return FirstReading(character);
+  const std::string_view table = data::PinyinTable(), mains = data::MainReadings();
   std::vector<std::string_view> readings;
+  std::string_view main;
+  if (character.size() == 2 && CharLengthAt(character, 0) == 2) {
+    // The same search, walking only the lines that hold a byte match.
+    std::size_t taken_line = std::string_view::npos;
+    ForEachPlaceInLines(table, character, "\r\n", [&](std::size_t at, std::size_t line_start) {
+      if (line_start == taken_line) return true;
+      taken_line = line_start;
+      const std::size_t line_end = std::min(table.find("\r\n", at), table.size());
+      readings.push_back(TextBefore(table.substr(line_start, line_end - line_start), " "));
+      return true;
+    });
+    if (readings.empty()) return FirstReading(character);
+    ForEachPlaceInLines(mains, character, "\n", [&](std::size_t at, std::size_t line_start) {
+      main = TextBefore(mains.substr(line_start, at - line_start), " ");
+      return false;
+    });
+    return MainReadingFirst(readings, main);
+  }
+  if (FindText(table, character) < 0) return FirstReading(character);
   for (std::string_view line : SplitText(table, "\r\n")) {
     if (line.empty() || FindText(line, character) < 0) continue;
     readings.push_back(TextBefore(line, " "));
   }
   // The main reading is the line of the main-reading table that holds the
   // character (only characters with more than one reading stand there).
-  std::string_view main;
-  const std::string_view mains = data::MainReadings();
   if (const int position = FindText(mains, character); position > 0) {
     const std::string_view before = mains.substr(0, static_cast<std::size_t>(position - 1));
     const int line_end = FindLastText(before, "\n");
@@ -115,9 +154,9 @@ GbkText PinyinBySearch(std::string_view character) {
 }
 
 GbkText PinyinOf(std::string_view character) {
-  if (character.size() == 2 && IsLeadByte(character[0]))
-    return GbkText(CharacterIndex::Get().Pinyin(character));
-  return PinyinBySearch(character);
+  const CharacterIndex* index =
+      character.size() == 2 && IsLeadByte(character[0]) ? CharacterIndex::IfWorthIt() : nullptr;
+  return index ? GbkText(index->Pinyin(character)) : PinyinBySearch(character);
 }
 
 GbkText FirstReading(std::string_view character) {

@@ -68,7 +68,9 @@ int StrokeCountBySearch(std::string_view character) {
 }
 
 int StrokeCount(std::string_view character) {
-  return IsTwoByteCharacter(character) ? CharacterIndex::Get().Strokes(character) : 0;
+  if (!IsTwoByteCharacter(character)) return 0;
+  const CharacterIndex* index = CharacterIndex::IfWorthIt();
+  return index ? index->Strokes(character) : StrokeCountBySearch(character);
 }
 
 }  // namespace tavrin

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/dictionary/index.hpp"
-#include "core/dictionary/recoder.hpp"
+#include "core/text/encoding.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
 
@@ -108,10 +108,21 @@ const std::bitset<65536>& OverriddenCodes() {
   return codes;
 }
 
+// The form of the first row "√" + character + "|" of SimpTradStrokes, as the index keeps it.
+std::string_view SimpTradFormBySearch(std::string_view character) {
+  const GbkText key = "√" + GbkText(character) + "|";
+  const std::string_view table = data::SimpTradStrokes();
+  const int position = FindText(table, key);
+  return position > 0 ? TextBefore(table.substr(static_cast<std::size_t>(position - 1) + key.size()), "|")
+                      : std::string_view();
+}
+
 }  // namespace
 
 std::optional<GbkText> CharacterTableForm(std::string_view text) {
-  static SharedConverter converter;
+  // Never destroyed: freeing OpenCC's table entry by entry at exit cost
+  // six per cent of a name test, and the end of the process frees it anyway.
+  static SharedConverter& converter = *new SharedConverter;
   return converter.Convert(text);
 }
 
@@ -131,7 +142,8 @@ GbkText TraditionalForm(std::string_view text) {
   if (two_byte) {
     const auto lead = static_cast<unsigned char>(text[0]), trail = static_cast<unsigned char>(text[1]);
     if (lead < 0xB0 || lead > 0xF7 || trail < 0xA1) {
-      const std::string_view form = CharacterIndex::Get().SimpTradForm(text);
+      const CharacterIndex* index = CharacterIndex::IfWorthIt();
+      const std::string_view form = index ? index->SimpTradForm(text) : SimpTradFormBySearch(text);
       return GbkText(form.empty() ? text : form);
     }
   }

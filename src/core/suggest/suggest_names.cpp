@@ -25,6 +25,7 @@ namespace {
 // One character that may stand in one place of the given name.
 struct Candidate {
   std::string_view character;
+  std::uint32_t code = 0;  // the character's bytes and their count, compared in the pair loop
   int strokes = 0;
   Leaning leaning = Leaning::Either;
   int commonness = 0;
@@ -80,6 +81,10 @@ std::size_t SyllableId(Prepared& prepared, const GbkText& letters) {
 Candidate MakeCandidate(Prepared& prepared, std::string_view character, const SuggestRequest& request) {
   Candidate candidate;
   candidate.character = character;
+  // Every candidate is one character of at most two bytes, so equal codes are equal characters.
+  candidate.code = static_cast<std::uint32_t>(character.size()) << 24;
+  for (const char byte : character.substr(0, 3))
+    candidate.code = candidate.code << 8 | static_cast<unsigned char>(byte);
   candidate.strokes = StrokeCount(character);
   if (const NameCharacter* listed = FindNameCharacter(character)) {
     candidate.leaning = listed->leaning;
@@ -177,8 +182,9 @@ Prepared Prepare(const GbkText& surname, const SuggestRequest& request) {
   return prepared;
 }
 
-std::uint64_t RankKey(double score, int favourable, int flaws, int commonness) {
-  const auto half_points = static_cast<std::uint64_t>(std::lround(score * 2));
+std::uint64_t HalfPoints(double score) { return static_cast<std::uint64_t>(std::lround(score * 2)); }
+
+std::uint64_t RankKey(std::uint64_t half_points, int favourable, int flaws, int commonness) {
   return half_points << 40 | static_cast<std::uint64_t>(favourable) << 36 |
          static_cast<std::uint64_t>(7 - flaws) << 32 | (0xFFFFFFFFu - static_cast<std::uint32_t>(commonness));
 }
@@ -214,30 +220,33 @@ std::vector<Ranked> Rank(const Prepared& prepared, double min_score, std::size_t
       const bool same_tones =
           surname_tones.size() == 2 && surname_tones[0] == surname_tones[1] && surname_tones[1] == a.tone;
       const int flaws = (same_tones ? 1 : 0) + (a.echoes ? 1 : 0);
-      keep({RankKey(score, a.favourable ? 1 : 0, flaws, a.commonness), static_cast<std::uint32_t>(i),
-            static_cast<std::uint16_t>(i), 0, score});
+      keep({RankKey(HalfPoints(score), a.favourable ? 1 : 0, flaws, a.commonness),
+            static_cast<std::uint32_t>(i), static_cast<std::uint16_t>(i), 0, score});
     }
   } else {
     const std::vector<Candidate>&firsts = prepared.places[0], &seconds = prepared.places[1];
     std::vector<std::size_t> second_slots;
     for (const Candidate& b : seconds) second_slots.push_back(slot_of(b));
     const int last_tone = surname_tones.back();
+    std::vector<std::uint64_t> half_points;  // of each score, rounded once rather than once a pair
+    for (const double score : prepared.scores) half_points.push_back(HalfPoints(score));
     for (std::size_t i = 0; i < firsts.size(); ++i) {
       const Candidate& a = firsts[i];
       const double* row = &prepared.scores[slot_of(a) * width];
+      const std::uint64_t* half_row = &half_points[slot_of(a) * width];
       for (std::size_t j = 0; j < seconds.size(); ++j) {
         const double score = row[second_slots[j]];
         if (score < min_score) continue;
         const Candidate& b = seconds[j];
-        if (a.character == b.character && !(a.doubles && b.doubles)) continue;
+        if (a.code == b.code && !(a.doubles && b.doubles)) continue;
         if (!LeaningsAgree(a.leaning, b.leaning)) continue;
         if (prepared.unhappy[a.syllable * syllables + b.syllable]) continue;
         const bool same_tones = last_tone == a.tone && a.tone == b.tone;
-        const bool sound_repeated = a.syllable == b.syllable && a.character != b.character;
+        const bool sound_repeated = a.syllable == b.syllable && a.code != b.code;
         const int flaws =
             (same_tones ? 1 : 0) + (a.echoes ? 1 : 0) + (b.echoes ? 1 : 0) + (sound_repeated ? 1 : 0);
         const int favourable = (a.favourable ? 1 : 0) + (b.favourable ? 1 : 0);
-        keep({RankKey(score, favourable, flaws, a.commonness + b.commonness),
+        keep({RankKey(half_row[second_slots[j]], favourable, flaws, a.commonness + b.commonness),
               static_cast<std::uint32_t>(i * seconds.size() + j), static_cast<std::uint16_t>(i),
               static_cast<std::uint16_t>(j), score});
       }

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <memory>
 
 #include "core/text/gbk_text.hpp"
 
@@ -12,31 +13,54 @@ namespace {
 // `growth`: the most bytes one input byte can become.
 ConversionResult Convert(std::string_view input, const char* to, const char* from, std::size_t growth = 3) {
   ConversionResult result;
-  iconv_t converter = iconv_open(to, from);
-  if (converter == reinterpret_cast<iconv_t>(-1)) {
-    result.error_offset = 0;
-    return result;
-  }
-  // Between GBK and UTF-8 a byte grows to at most three: GBK's one-byte 0x80
-  // is "€", three bytes of UTF-8 (a GBK pair gives at most three too); +4
-  // keeps room for the last one.
-  std::string output(input.size() * growth + 4, '\0');
-  char* in = const_cast<char*>(input.data());
-  std::size_t in_left = input.size();
-  char* out = output.data();
-  std::size_t out_left = output.size();
-  // Stop at the first invalid or incomplete sequence (EILSEQ, EINVAL).
-  if (iconv(converter, &in, &in_left, &out, &out_left) == static_cast<std::size_t>(-1)) {
-    result.error_offset = input.size() - in_left;
+  Recoder recoder(to, from, growth);
+  if (const std::optional<std::string_view> converted = recoder.Convert(input)) {
+    result.text.assign(*converted);
   } else {
-    output.resize(output.size() - out_left);
-    result.text = std::move(output);
+    result.error_offset = recoder.ErrorOffset();
   }
-  iconv_close(converter);
   return result;
 }
 
 }  // namespace
+
+Recoder::Recoder(const char* to, const char* from, std::size_t growth)
+    : converter_(iconv_open(to, from)), growth_(growth) {}
+
+Recoder::~Recoder() {
+  if (converter_ != reinterpret_cast<iconv_t>(-1)) iconv_close(converter_);
+}
+
+std::optional<std::string_view> Recoder::Convert(std::string_view input) {
+  error_offset_ = 0;
+  if (converter_ == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  iconv(converter_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+  // Between GBK and UTF-8 a byte grows to at most three: GBK's one-byte 0x80
+  // is "€", three bytes of UTF-8 (a GBK pair gives at most three too); +4
+  // keeps room for the last one. The buffer is written, never cleared first:
+  // only the pages the conversion writes are ever touched.
+  const std::size_t needed = input.size() * growth_ + 4;
+  if (needed > capacity_) {
+    buffer_ = std::make_unique_for_overwrite<char[]>(needed);
+    capacity_ = needed;
+  }
+  char* in = const_cast<char*>(input.data());
+  std::size_t in_left = input.size();
+  char* out = buffer_.get();
+  std::size_t out_left = capacity_;
+  // Stop at the first invalid or incomplete sequence (EILSEQ, EINVAL).
+  if (iconv(converter_, &in, &in_left, &out, &out_left) == static_cast<std::size_t>(-1)) {
+    error_offset_ = input.size() - in_left;
+    return std::nullopt;
+  }
+  return std::string_view(buffer_.get(), capacity_ - out_left);
+}
+
+bool Recoder::Convert(std::string_view input, std::string& output) {
+  const std::optional<std::string_view> converted = Convert(input);
+  if (converted) output.assign(*converted);
+  return converted.has_value();
+}
 
 ConversionResult Utf8ToGbk(std::string_view utf8) { return Convert(utf8, "GBK", "UTF-8"); }
 

@@ -69,6 +69,12 @@ int FindText(std::string_view text, std::string_view pattern, CaseRule mode, int
     std::size_t boundary = 0;
     for (std::size_t candidate = ByteFind(text, pattern, 0); candidate != std::string_view::npos;
          candidate = ByteFind(text, pattern, candidate + 1)) {
+      // A byte below 0x40 is a character of its own and never half of one, so
+      // a character starts right after it: the walk may start from the last
+      // such byte before the candidate instead of from the text's start.
+      std::size_t resume = candidate;
+      while (resume > boundary && static_cast<unsigned char>(text[resume - 1]) >= 0x40) --resume;
+      boundary = std::max(boundary, resume);
       while (boundary < candidate) boundary += CharLengthAt(text, boundary);
       if (boundary == candidate && candidate >= start &&
           EndsOnBoundary(text, candidate + pattern.size(), open_end))
@@ -77,6 +83,21 @@ int FindText(std::string_view text, std::string_view pattern, CaseRule mode, int
     return -1;
   }
   const bool open_end = EndsOpen(pattern);
+  if (!HasAsciiLetter(pattern.substr(0, 1))) {
+    // A first byte that folding leaves alone ("<br>") must stand in the text
+    // as it is: only its places are tried, boundaries found as above.
+    std::size_t boundary = 0;
+    for (std::size_t candidate = text.find(pattern[0], start); candidate != std::string_view::npos;
+         candidate = text.find(pattern[0], candidate + 1)) {
+      std::size_t resume = candidate;
+      while (resume > boundary && static_cast<unsigned char>(text[resume - 1]) >= 0x40) --resume;
+      boundary = std::max(boundary, resume);
+      while (boundary < candidate) boundary += CharLengthAt(text, boundary);
+      if (boundary == candidate && MatchesAt(text, candidate, pattern, mode, open_end))
+        return static_cast<int>(candidate + 1);
+    }
+    return -1;
+  }
   for (std::size_t at = 0; at < text.size(); at += CharLengthAt(text, at)) {
     if (at >= start && MatchesAt(text, at, pattern, mode, open_end)) return static_cast<int>(at + 1);
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/dictionary/elements.hpp"
+#include "core/dictionary/index.hpp"
 #include "core/dictionary/lookup_rules.hpp"
 #include "core/dictionary/pinyin.hpp"
 #include "core/dictionary/strokes.hpp"
@@ -223,8 +224,10 @@ TEST(DictionaryTables, EveryGb2312CharacterHasStrokesAnElementAndAReading) {
   }
 }
 
-// The index answers as the table searches do, for every two-byte code.
+// The index answers as the table searches do, for every two-byte code: the
+// first lookups of a process are searched, so either answer may be given.
 TEST(DictionaryTables, IndexAnswersAsTheTableSearchesForEveryCode) {
+  static_cast<void>(CharacterIndex::Get());  // from the first code on, the lookups read the index
   for (int lead = 0x81; lead <= 0xFE; ++lead) {
     for (int trail = 0x40; trail <= 0xFE; ++trail) {
       if (trail == 0x7F) continue;

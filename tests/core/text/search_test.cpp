@@ -15,6 +15,15 @@ TEST(SearchRule, NeverMatchesAcrossACharacterBoundary) {
   // An ASCII pattern cannot match a trail byte either: 誡 is D5 5D (trail "]").
   EXPECT_EQ(FindText("誡]", "]"), 3);
   EXPECT_EQ(TextAfter("[誡]4/", "]"), "4/");
+  // The same after an ASCII byte below 0x40, which always stands alone, and
+  // after a "|", which may be a trail byte and so says nothing of boundaries.
+  EXPECT_EQ(FindText("1北京", "本"), -1);
+  EXPECT_EQ(FindText("1北京本", "本"), 6);
+  EXPECT_EQ(FindText("|北京|北京本", "本"), 11);
+  // A case-blind pattern whose first byte folding leaves alone: only its
+  // places are tried, and the "]" inside 誡 is not one.
+  EXPECT_EQ(FindText("誡]X", "]x", CaseRule::IgnoreAscii), 3);
+  EXPECT_EQ(FindText("誡X]x", "]X", CaseRule::IgnoreAscii), 4);
 }
 
 TEST(SearchRule, PositionsAreOneBasedAndMissIsMinusOne) {
