@@ -92,6 +92,19 @@ inline int Number(std::string_view t) {
   return n;
 }
 
+// The `count` fields that follow the first `key` of `table`, each up to its next bar.
+inline std::vector<std::string_view> ViewsAfter(std::string_view table, std::string_view key, int count) {
+  const std::size_t at = FindAligned(table, key);
+  std::string_view rest = at == std::string_view::npos ? std::string_view() : table.substr(at + key.size());
+  std::vector<std::string_view> fields;
+  for (int i = 0; i < count; ++i) {
+    const std::size_t end = FindAligned(rest, "|");
+    fields.push_back(end == std::string_view::npos ? std::string_view() : rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  return fields;
+}
+
 inline int GridGrade(std::string_view g) {
   return g == "大吉" ? 0 : g == "吉" ? 1 : g == "半吉" ? 2 : g == "凶" ? 3 : g == "大凶" ? 4 : -1;
 }
@@ -103,22 +116,28 @@ inline int ElementIndex(std::string_view e) {
 
 // The grade tables, read once: a score in half points from the five grids
 // (天 人 地 总 外), by the penalties of their grades, of the three talents and
-// of the relations (from `relations`, rows "|a|b|…|grade|").
+// of the relations (from `relations`, rows "|a|b|…|grade|"), each grade read
+// from the reading tables.
 class Grades {
  public:
   explicit Grades(std::string_view relations) {
     std::fill(std::begin(number_), std::end(number_), -1);
-    const auto fields = Fields(data::NumberGradeTable());
-    for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
-      const int n = Number(fields[i]);
-      if (n >= 1 && n <= 81 && number_[n] < 0) number_[n] = GridGrade(fields[i + 1]);
-    }
-    for (std::string_view row : Lines(data::TalentGradeTable())) {
-      const auto f = Fields(row);  // 木火土 吉 吉 吉
-      if (f.size() < 4 || f[0].size() != 6) continue;
-      int* t = talent_[ElementIndex(f[0].substr(0, 2))][ElementIndex(f[0].substr(2, 2))]
-                      [ElementIndex(f[0].substr(4, 2))];
-      for (std::size_t k = 0; k < 3; ++k) t[k] = TalentGrade(f[1 + k]);
+    // |n|summary|grade|hint|detail|
+    for (int n = 1; n <= 81; ++n)
+      number_[n] = GridGrade(ViewsAfter(data::NumberTextTable(), "|" + std::to_string(n) + "|", 2)[1]);
+    // |木火土|summary|grade|detail|foundation|grade|success|grade|
+    static constexpr std::string_view kElements[5] = {"木", "火", "土", "金", "水"};
+    for (int a = 0; a < 5; ++a) {
+      for (int b = 0; b < 5; ++b) {
+        for (int c = 0; c < 5; ++c) {
+          const std::string key =
+              "|" + std::string(kElements[a]) + std::string(kElements[b]) + std::string(kElements[c]) + "|";
+          const auto f = ViewsAfter(data::TalentTextTable(), key, 7);
+          talent_[a][b][c][0] = TalentGrade(f[1]);
+          talent_[a][b][c][1] = TalentGrade(f[4]);
+          talent_[a][b][c][2] = TalentGrade(f[6]);
+        }
+      }
     }
     for (std::string_view row : Lines(relations)) {
       const auto f = Fields(row);

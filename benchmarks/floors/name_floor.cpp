@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
                    kElementNames[Grades::ElementOfGrid(grids[1])] +
                    kElementNames[Grades::ElementOfGrid(grids[2])];
   const auto talent = FieldsAfter(data::TalentTextTable(), "|" + key + "|", 7);
-  const auto talent_grades = FieldsAfter(data::TalentGradeTable(), "|" + key + "|", 3);
+  const Text talent_grades[3] = {talent[1], talent[4], talent[6]};
   const Text relation_key = "|" + std::to_string(grids[1] % 10) + "|" + std::to_string(grids[4] % 10) + "|";
   const auto relation = FieldsAfter(data::RelationTable(), relation_key, 2);
   std::vector<std::pair<Text, Text>> penalties;  // item, grade; the points follow from the grade
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
   std::vector<int> halves;
   for (int k = 0; k < 5; ++k) {
     const Text g = grids[k] >= 1 && grids[k] <= 81
-                       ? FieldsAfter(data::NumberGradeTable(), "|" + std::to_string(grids[k]) + "|", 1)[0]
+                       ? FieldsAfter(data::NumberTextTable(), "|" + std::to_string(grids[k]) + "|", 2)[1]
                        : "";
     penalties.emplace_back(grid_names[k], g);
     halves.push_back(GridGrade(g) >= 0 ? kGrid[k][GridGrade(g)] : 0);

@@ -71,7 +71,7 @@ void ScoreItem(std::string& out, std::string_view item, const Grades& g, const S
 int main(int argc, char** argv) {
   std::FILE* input = argc > 2 ? std::fopen(argv[2], "rb") : stdin;  // argv[1] is "score"
   if (!input) return 1;
-  const Grades grades(tavrin::data::BatchRelationGrades());
+  const Grades grades(tavrin::data::RelationTable());
   StrokeTable strokes;
   Converter to_gbk("GBK", "UTF-8"), to_utf8("UTF-8", "GBK");
   constexpr std::size_t kPiece = std::size_t{1} << 20;
