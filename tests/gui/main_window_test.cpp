@@ -11,7 +11,6 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 #include <QtTest>
@@ -31,6 +30,7 @@
 
 using tavrin::gui::MainWindow;
 namespace controls = tavrin::gui::controls;
+using tavrin::gui::test::CloseNextModalWindow;
 using tavrin::gui::test::Gbk;
 using tavrin::gui::test::PrivateFolders;
 using tavrin::gui::test::ReadFile;
@@ -81,15 +81,6 @@ class MainWindowTest : public QObject {
   QWidget* Focused() const { return QApplication::focusWidget(); }
   void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(target, key, modifiers);
-  }
-  // Closes the modal dialog that the next action opens, and returns its title.
-  static void CloseNextModal(QString& title) {
-    QTimer::singleShot(200, [&title] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        title = modal->windowTitle();
-        modal->close();
-      }
-    });
   }
   void WaitForStartupPage() {
     QTRY_COMPARE_WITH_TIMEOUT(Shown(), DataDir() + QStringLiteral(u"生辰八字.htm"), 10000);
@@ -312,21 +303,32 @@ class MainWindowTest : public QObject {
     Key(window_.get(), Qt::Key_Right, Qt::AltModifier);
     QTRY_COMPARE_WITH_TIMEOUT(Shown(), DataDir() + QStringLiteral(u"NamePf.htm"), 10000);
     QCOMPARE(Status(), QStringLiteral(u"王小明 · 91 分"));
-    // Backspace deletes in a name box, and goes back only from the view.
-    Key(Find<QLineEdit>(controls::kGivenEdit), Qt::Key_Backspace);
-    QCOMPARE(Find<QLineEdit>(controls::kGivenEdit)->text(), QStringLiteral(u"小"));
-    QTest::qWait(300);
-    QCOMPARE(Shown(), DataDir() + QStringLiteral(u"NamePf.htm"));
+    // Backspace deletes in a name box, and goes back only from the view. A
+    // third page first, so that one step back and two end on different pages.
+    Click(controls::kFourPillarButton);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(3), 10000);
+    QLineEdit* given = Find<QLineEdit>(controls::kGivenEdit);
+    given->setFocus();
+    QTRY_VERIFY(given->hasFocus());
+    Key(given, Qt::Key_Backspace);
+    QCOMPARE(given->text(), QStringLiteral(u"小"));
+    // The view's own Backspace, through the same shortcut, is the sentinel:
+    // had the name box's gone back too, this one would end two pages back.
     QWidget* page = window_->View()->focusProxy();
     page->setFocus();
     QTRY_VERIFY(page->hasFocus());
+    QSignalSpy loaded_back(window_->View(), &QWebEngineView::loadFinished);
     Key(page, Qt::Key_Backspace);
-    QTRY_COMPARE_WITH_TIMEOUT(Shown(), DataDir() + QStringLiteral(u"生辰八字.htm"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded_back.isEmpty() && !window_->View()->page()->isLoading(), 10000);
+    QCOMPARE(window_->View()->history()->currentItemIndex(), 1);
+    QCOMPARE(Shown(), DataDir() + QStringLiteral(u"NamePf.htm"));
 
-    QString about;
-    CloseNextModal(about);
+    // The dialog opens without blocking: the key returns before it is closed.
     Key(window_.get(), Qt::Key_F1);
-    QTRY_VERIFY_WITH_TIMEOUT(!about.isEmpty(), 5000);  // the dialog opens without blocking
+    QWidget* about = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((about = QApplication::activeModalWidget()) && about->isVisible(), 10000);
+    QCOMPARE(about->objectName(), QStringLiteral(u"aboutDialog"));
+    about->close();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     Find<QLineEdit>(controls::kSurnameEdit)->setFocus();
@@ -458,10 +460,8 @@ class MainWindowTest : public QObject {
     Click(controls::kPrintButton);
     QTRY_COMPARE_WITH_TIMEOUT(desktop_.previews.size(), 1, 10000);
 
-    QString batch_title;
-    CloseNextModal(batch_title);
-    Click(controls::kBatchButton);
-    QCOMPARE(batch_title, QStringLiteral(u"批量测名"));
+    const QString batch = CloseNextModalWindow([this] { Click(controls::kBatchButton); });
+    QVERIFY2(batch.endsWith(QStringLiteral(u": 批量测名")), qPrintable(batch));
 
     Type(controls::kSurnameEdit, QStringLiteral(u"王"));
     Type(controls::kGivenEdit, QStringLiteral(u"小①"));
@@ -479,13 +479,11 @@ class MainWindowTest : public QObject {
   void theProductsMessageBoxesSpeakChinese() {
     // Whatever the locale, the box's one button reads 确定.
     QString button;
-    QTimer::singleShot(200, [&button] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        button = box->buttons().value(0)->text();
-        box->close();
-      }
-    });
-    tavrin::gui::QtDesktop().ShowMessage(nullptr, QStringLiteral(u"所选时间不存在"));
+    CloseNextModalWindow(
+        [] { tavrin::gui::QtDesktop().ShowMessage(nullptr, QStringLiteral(u"所选时间不存在")); }, 10000,
+        [&button](QWidget& modal) {
+          if (auto* box = qobject_cast<QMessageBox*>(&modal)) button = box->buttons().value(0)->text();
+        });
     QCOMPARE(button, QStringLiteral(u"确定"));
   }
 };

@@ -14,6 +14,7 @@
 #include <QWebEnginePage>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "core/site/announcement.hpp"
 #include "core/text/encoding.hpp"
@@ -272,7 +273,14 @@ class ReportViewTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(desktop_.previews.size(), 1, 10000);
     qInfo("name report rendered as PDF in %lld ms", rendering.elapsed());
     QVERIFY(print->isEnabled());
-    QTest::qWait(500);
+    // A render of the test's own through the same view is the sentinel: the
+    // engine answers a page's renders in the order asked, so a second render
+    // of the window's would have reached the desktop before this one returns.
+    auto sentinel = std::make_shared<std::optional<QString>>();
+    QVERIFY(window_->View()->RenderPdf([sentinel](const QString& path) { *sentinel = path; }));
+    QTRY_VERIFY_WITH_TIMEOUT(sentinel->has_value(), 10000);
+    QVERIFY(!sentinel->value().isEmpty());
+    QVERIFY(tavrin::gui::test::DrainPostedEvents());
     QCOMPARE(desktop_.previews.size(), 1);
     const QString text = PdfText(desktop_.previews.first());
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral(u"欧.{0,12}阳.{0,12}娜.{0,12}娜"))),
