@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -203,10 +204,12 @@ class ReportViewTest : public QObject {
   void everyNewPageOpensAtItsTop() {
     Open();
     ShowNameReport(QStringLiteral(u"王"), QStringLiteral(u"小明"));
-    QWidget* page = window_->View()->focusProxy();
-    page->setFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (QTest::keyClick(page, Qt::Key_End), window_->View()->page()->scrollPosition().y() > 100), 20000);
+    // Scrolled down once, by a script in the application's own world: End keys
+    // pressed until the view reports a position would still be on their way,
+    // and the last of them would scroll the next page as well.
+    window_->View()->page()->runJavaScript(QStringLiteral("window.scrollTo(0, document.body.scrollHeight);"),
+                                           QWebEngineScript::ApplicationWorld);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->View()->page()->scrollPosition().y() > 100, 10000);
     ShowNameReport(QStringLiteral(u"李"), QStringLiteral(u"思源"));  // the same file, written again
     QTRY_COMPARE_WITH_TIMEOUT(window_->View()->page()->scrollPosition().y(), 0.0, 10000);
   }
