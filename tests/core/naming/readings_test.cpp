@@ -2,8 +2,12 @@
 // readings the lookups pick out of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/naming/five_grids.hpp"
 #include "core/naming/readings.hpp"
@@ -15,6 +19,10 @@ namespace tavrin {
 namespace {
 
 const char* const kElements[] = {"木", "火", "土", "金", "水"};
+
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words) {
+  return std::find(words.begin(), words.end(), text) != words.end();
+}
 
 int Occurrences(std::string_view table, std::string_view key) {
   int count = 0;
@@ -62,7 +70,14 @@ TEST(NumberTables, GradesOfEveryNumber) {
     EXPECT_EQ(LookupNumberReading(n).grade, expected) << n;
     EXPECT_EQ(Occurrences(data::NumberTextTable(), "|" + std::to_string(n) + "|"), 1) << n;
   }
-  EXPECT_EQ(data::NumberGradeTable().size(), 570u);
+  // Nothing else: the numbers 1 to 81 in order, each followed by one of the five grades.
+  const std::vector<std::string_view> cells = SplitText(data::NumberGradeTable(), "|");
+  ASSERT_EQ(cells.size(), 1u + 2 * 81);
+  EXPECT_EQ(cells[0], "");  // the table opens with its bar
+  for (std::size_t n = 1; n <= 81; ++n) {
+    EXPECT_EQ(cells[2 * n - 1], std::to_string(n));
+    EXPECT_TRUE(IsOneOf(cells[2 * n], {"大吉", "吉", "半吉", "凶", "大凶"})) << n;
+  }
   EXPECT_EQ(NumberGrade(0), "");
   EXPECT_EQ(NumberGrade(82), "");
 }
@@ -130,7 +145,19 @@ TEST(TalentTables, GradesOfEveryConfiguration) {
       }
     }
   }
-  EXPECT_EQ(data::TalentGradeTable().size(), 2375u);
+  // Nothing else: a row per configuration, each its key and three grades.
+  const std::vector<std::string_view> rows = SplitText(data::TalentGradeTable(), "\r\n");
+  ASSERT_EQ(rows.size(), 125u);
+  std::set<std::string_view> keys;
+  for (std::string_view row : rows) {
+    const std::vector<std::string_view> cells = SplitText(row, "|");
+    ASSERT_EQ(cells.size(), 5u) << testing::PrintToString(test::Gbk(row));
+    EXPECT_EQ(cells[0], "") << testing::PrintToString(test::Gbk(row));
+    keys.insert(cells[1]);
+    for (std::size_t i = 2; i < 5; ++i)
+      EXPECT_TRUE(IsOneOf(cells[i], {"吉", "平", "凶"})) << testing::PrintToString(test::Gbk(row));
+  }
+  EXPECT_EQ(keys.size(), 125u);  // with the checks above: each configuration once
 }
 
 TEST(TalentTables, EveryReadingIsCompleteAndItsOwn) {
