@@ -16,7 +16,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/calendar/chinese_calendar.hpp"
 #include "core/text/encoding.hpp"
 #include "gui/app/app_paths.hpp"
 #include "gui/app/control_names.hpp"
@@ -230,20 +229,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(desktop_.messages, QStringList{QStringLiteral(u"所选时间不存在")});
     QVERIFY(!QFile::exists(DataDir() + QStringLiteral(u"生辰八字.htm")));
 
-    // Day 30 of a lunar month of 29 days: one message, which says why.
-    int short_month = 1;
-    tavrin::DateTime ignored;
-    while (tavrin::calendar::LunarToSolar(2010, short_month, 30, false, ignored)) ++short_month;
+    // Day 30 of a lunar month of 29 days: one message, which says why. 2010's
+    // 二月 runs from 16 March to 13 April (its 三月 begins on 14 April).
     Choose(controls::kDateKind, QStringLiteral(u"按农历"));
     Choose(controls::kLunarYear, QStringLiteral(u"2010"));
-    QCOMPARE(tavrin::calendar::LeapMonth(2010), 0);  // so month n is item n - 1
-    Combo(controls::kLunarMonth)->setCurrentIndex(short_month - 1);
+    Choose(controls::kLunarMonth, QStringLiteral(u"二"));
     Choose(controls::kLunarDay, QStringLiteral(u"三十"));
     for (const char16_t* button : {controls::kFavourableButton, controls::kPatronBuddhaButton}) {
       desktop_.messages.clear();
       Click(button);
-      QCOMPARE(desktop_.messages, QStringList{QStringLiteral(u"您所选的农历时间不存在!2010年%1月只有29天。")
-                                                  .arg(Combo(controls::kLunarMonth)->currentText())});
+      QCOMPARE(desktop_.messages,
+               QStringList{QStringLiteral(u"您所选的农历时间不存在!2010年二月只有29天。")});
     }
   }
 

@@ -66,8 +66,9 @@ TEST(BatchScoring, EverySeparatorSplits) {
 }
 
 TEST(BatchScoring, RefusedItemsAreListedWithTheCharacter) {
-  EXPECT_EQ(ResultOf("王① 王小明 李a 司马光"), "王①(无法计分：①) 王小明(91) 李a(无法计分：a) 司马光(" +
-                                                   RealText(*ScoreBatchItem("司马光")) + ") ");
+  // 司马光 (5, 10, 6 strokes): grids 15 16 7 21 6, all 大吉 or 吉 but 外格 6 半吉 (1 point);
+  // 土土金 is 吉 throughout; relations 6 with 6 is 平 (half a point): 98.5.
+  EXPECT_EQ(ResultOf("王① 王小明 李a 司马光"), "王①(无法计分：①) 王小明(91) 李a(无法计分：a) 司马光(98.5) ");
   EXPECT_EQ(ResultOf("王① 王小明 李a", true), "王小明(91) 王①(无法计分：①) 李a(无法计分：a) ");
   EXPECT_EQ(ResultOf("abcdef 王"), "");  // wrong lengths are still skipped silently
 }
