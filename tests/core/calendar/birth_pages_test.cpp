@@ -251,15 +251,15 @@ TEST(BirthPages, RefuseAMomentTheCalendarCannotPlace) {
 class GoldenPages : public testing::TestWithParam<std::pair<DateTime, const char*>> {
  protected:
   static std::string Golden(const std::string& kind, const char* moment) {
-    return test::GoldenGbk("birth_pages/" + kind + "-" + moment + ".htm");
+    return "birth_pages/" + kind + "-" + moment + ".htm";
   }
 };
 
 TEST_P(GoldenPages, EqualTheReviewedCopies) {
   const auto& [birth, name] = GetParam();
-  EXPECT_GBK_EQ(BuildFourPillarChart(birth, "")->page, Golden("chart", name)) << "chart-" << name;
-  EXPECT_GBK_EQ(BuildFavourablePage(birth)->page, Golden("xys", name)) << "xys-" << name;
-  EXPECT_GBK_EQ(BuildSolarTermPage(birth)->page, Golden("jieqi", name)) << "jieqi-" << name;
+  EXPECT_GBK_GOLDEN(BuildFourPillarChart(birth, "")->page, Golden("chart", name));
+  EXPECT_GBK_GOLDEN(BuildFavourablePage(birth)->page, Golden("xys", name));
+  EXPECT_GBK_GOLDEN(BuildSolarTermPage(birth)->page, Golden("jieqi", name));
 }
 
 // Each case is named for its birth ("Born2010_02_10_12"), not for its bytes.
