@@ -177,7 +177,9 @@ class ReportViewTest : public QObject {
       batch_page_loaded = batch_page_loaded || Shown().endsWith(QStringLiteral(u"批量测名.htm"));
     });
     window_->StartBatch(names, false);
-    QTRY_VERIFY_WITH_TIMEOUT(batch_page_loaded, 30000);
+    // As long as the render's wait below: on a machine busy with other work,
+    // scoring and laying out 10,000 names took more than 30 s once.
+    QTRY_VERIFY_WITH_TIMEOUT(batch_page_loaded, 60000);
     QElapsedTimer rendering;
     rendering.start();
     window_->PrintPage();
