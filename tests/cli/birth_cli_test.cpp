@@ -76,9 +76,9 @@ TEST_F(BirthCliFiles, OutWritesThePagesTheApplicationWrites) {
   for (const char* command : {"chart", "xys", "jieqi"}) {
     EXPECT_EQ(RunCli({command, "2010-02-10", "12", "--out", folder_.Root().string()}).status, 0) << command;
   }
-  EXPECT_GBK_EQ(Read(Path(Utf8(u8"生辰八字.htm"))), GoldenGbk("birth_pages/chart-2010-02-10-12.htm"));
-  EXPECT_GBK_EQ(Read(Path("xys.htm")), GoldenGbk("birth_pages/xys-2010-02-10-12.htm"));
-  EXPECT_GBK_EQ(Read(Path("jieqi.htm")), GoldenGbk("birth_pages/jieqi-2010-02-10-12.htm"));
+  EXPECT_GBK_GOLDEN(Read(Path(Utf8(u8"生辰八字.htm"))), "birth_pages/chart-2010-02-10-12.htm");
+  EXPECT_GBK_GOLDEN(Read(Path("xys.htm")), "birth_pages/xys-2010-02-10-12.htm");
+  EXPECT_GBK_GOLDEN(Read(Path("jieqi.htm")), "birth_pages/jieqi-2010-02-10-12.htm");
   EXPECT_EQ(Read(Path("ok.htm")), "");
 }
 

@@ -147,10 +147,9 @@ TEST_F(CliName, PrintsTheTextReportAndWritesTheThreeFilesInGbk) {
   EXPECT_EQ(written.status, 0);
   EXPECT_UTF8_EQ(written.out, run.out);
   // The command line has no announcement, so both pages are the plain one.
-  const std::string page = GoldenGbk("name_report/NamePf2011.htm");
-  EXPECT_GBK_EQ(Read(Path("NamePf.htm")), page);
-  EXPECT_GBK_EQ(Read(Path("NamePf2011.htm")), page);
-  EXPECT_GBK_EQ(Read(Path("NamePf.txt")), GoldenGbk("name_report/NamePf.txt"));
+  EXPECT_GBK_GOLDEN(Read(Path("NamePf.htm")), "name_report/NamePf2011.htm");
+  EXPECT_GBK_GOLDEN(Read(Path("NamePf2011.htm")), "name_report/NamePf2011.htm");
+  EXPECT_GBK_GOLDEN(Read(Path("NamePf.txt")), "name_report/NamePf.txt");
 }
 
 TEST_F(CliName, RefusesWhatCannotBeReported) {

@@ -37,7 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(FindText(name.item, name.refused) > 0);
     }
   }
+  // The product's text, with its memo of scores by grids, is the name test's item by item.
+  FUZZ_CHECK(BatchResultText(input, false).value_or("") == test::BatchResultText(names));
   test::SortByScore(names);
+  FUZZ_CHECK(BatchResultText(input, true).value_or("") == test::BatchResultText(names));
   for (std::size_t i = 1; i < names.size(); ++i) {
     const test::ScoredName &before = names[i - 1], &after = names[i];
     FUZZ_CHECK(after.refused.empty() ? before.refused.empty() && before.score >= after.score : true);

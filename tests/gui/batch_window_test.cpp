@@ -2,7 +2,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QThread>
 #include <QtTest>
 #include <memory>
 
@@ -29,7 +31,7 @@ class BatchWindowTest : public tavrin::gui::test::WindowTest {
     if (!window_) Make();
     auto batch = std::make_unique<BatchWindow>(
         window_->Locations().data_dir, window_->Locations().settings_path,
-        [this](tavrin::GbkText input, bool sort) { window_->StartBatch(std::move(input), sort); },
+        [this](tavrin::GbkText input, bool sort) { run_ = window_->StartBatch(std::move(input), sort); },
         window_.get());
     batch->show();
     return batch;
@@ -40,6 +42,14 @@ class BatchWindowTest : public tavrin::gui::test::WindowTest {
   void Press(BatchWindow& batch, const char16_t* button) {
     QTest::mouseClick(batch.findChild<QPushButton*>(QString::fromUtf16(button)), Qt::LeftButton);
   }
+  // Waits until the last run started has ended and the window has handled
+  // all it posted: by then a run that changes nothing has changed nothing.
+  void WaitForTheRun() {
+    if (run_) QVERIFY(run_->wait(10000));  // gone only once it has ended
+    QVERIFY(tavrin::gui::test::DrainPostedEvents());
+  }
+
+  QPointer<QThread> run_;
 
  private slots:
   void theListIsKeptBetweenOpenings() {
@@ -130,7 +140,7 @@ class BatchWindowTest : public tavrin::gui::test::WindowTest {
     auto batch = OpenBatch();
     Press(*batch, controls::kBatchStartButton);
     QVERIFY(!batch->isVisible());
-    QTest::qWait(300);
+    WaitForTheRun();
     QVERIFY(QFile::exists(ArchivePath()));
     QVERIFY(ReadFile(ArchivePath()).isEmpty());
     QVERIFY(!QFile::exists(PagePath()));

@@ -11,13 +11,11 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
-#include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
 #include <QtTest>
 #include <memory>
 
-#include "core/calendar/chinese_calendar.hpp"
 #include "core/text/encoding.hpp"
 #include "gui/app/app_paths.hpp"
 #include "gui/app/control_names.hpp"
@@ -31,6 +29,7 @@
 
 using tavrin::gui::MainWindow;
 namespace controls = tavrin::gui::controls;
+using tavrin::gui::test::CloseNextModalWindow;
 using tavrin::gui::test::Gbk;
 using tavrin::gui::test::PrivateFolders;
 using tavrin::gui::test::ReadFile;
@@ -81,15 +80,6 @@ class MainWindowTest : public QObject {
   QWidget* Focused() const { return QApplication::focusWidget(); }
   void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(target, key, modifiers);
-  }
-  // Closes the modal dialog that the next action opens, and returns its title.
-  static void CloseNextModal(QString& title) {
-    QTimer::singleShot(200, [&title] {
-      if (QWidget* modal = QApplication::activeModalWidget()) {
-        title = modal->windowTitle();
-        modal->close();
-      }
-    });
   }
   void WaitForStartupPage() {
     QTRY_COMPARE_WITH_TIMEOUT(Shown(), DataDir() + QStringLiteral(u"生辰八字.htm"), 10000);
@@ -239,20 +229,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(desktop_.messages, QStringList{QStringLiteral(u"所选时间不存在")});
     QVERIFY(!QFile::exists(DataDir() + QStringLiteral(u"生辰八字.htm")));
 
-    // Day 30 of a lunar month of 29 days: one message, which says why.
-    int short_month = 1;
-    tavrin::DateTime ignored;
-    while (tavrin::calendar::LunarToSolar(2010, short_month, 30, false, ignored)) ++short_month;
+    // Day 30 of a lunar month of 29 days: one message, which says why. 2010's
+    // 二月 runs from 16 March to 13 April (its 三月 begins on 14 April).
     Choose(controls::kDateKind, QStringLiteral(u"按农历"));
     Choose(controls::kLunarYear, QStringLiteral(u"2010"));
-    QCOMPARE(tavrin::calendar::LeapMonth(2010), 0);  // so month n is item n - 1
-    Combo(controls::kLunarMonth)->setCurrentIndex(short_month - 1);
+    Choose(controls::kLunarMonth, QStringLiteral(u"二"));
     Choose(controls::kLunarDay, QStringLiteral(u"三十"));
     for (const char16_t* button : {controls::kFavourableButton, controls::kPatronBuddhaButton}) {
       desktop_.messages.clear();
       Click(button);
-      QCOMPARE(desktop_.messages, QStringList{QStringLiteral(u"您所选的农历时间不存在!2010年%1月只有29天。")
-                                                  .arg(Combo(controls::kLunarMonth)->currentText())});
+      QCOMPARE(desktop_.messages,
+               QStringList{QStringLiteral(u"您所选的农历时间不存在!2010年二月只有29天。")});
     }
   }
 
@@ -312,21 +299,32 @@ class MainWindowTest : public QObject {
     Key(window_.get(), Qt::Key_Right, Qt::AltModifier);
     QTRY_COMPARE_WITH_TIMEOUT(Shown(), DataDir() + QStringLiteral(u"NamePf.htm"), 10000);
     QCOMPARE(Status(), QStringLiteral(u"王小明 · 91 分"));
-    // Backspace deletes in a name box, and goes back only from the view.
-    Key(Find<QLineEdit>(controls::kGivenEdit), Qt::Key_Backspace);
-    QCOMPARE(Find<QLineEdit>(controls::kGivenEdit)->text(), QStringLiteral(u"小"));
-    QTest::qWait(300);
-    QCOMPARE(Shown(), DataDir() + QStringLiteral(u"NamePf.htm"));
+    // Backspace deletes in a name box, and goes back only from the view. A
+    // third page first, so that one step back and two end on different pages.
+    Click(controls::kFourPillarButton);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(3), 10000);
+    QLineEdit* given = Find<QLineEdit>(controls::kGivenEdit);
+    given->setFocus();
+    QTRY_VERIFY(given->hasFocus());
+    Key(given, Qt::Key_Backspace);
+    QCOMPARE(given->text(), QStringLiteral(u"小"));
+    // The view's own Backspace, through the same shortcut, is the sentinel:
+    // had the name box's gone back too, this one would end two pages back.
     QWidget* page = window_->View()->focusProxy();
     page->setFocus();
     QTRY_VERIFY(page->hasFocus());
+    QSignalSpy loaded_back(window_->View(), &QWebEngineView::loadFinished);
     Key(page, Qt::Key_Backspace);
-    QTRY_COMPARE_WITH_TIMEOUT(Shown(), DataDir() + QStringLiteral(u"生辰八字.htm"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded_back.isEmpty() && !window_->View()->page()->isLoading(), 10000);
+    QCOMPARE(window_->View()->history()->currentItemIndex(), 1);
+    QCOMPARE(Shown(), DataDir() + QStringLiteral(u"NamePf.htm"));
 
-    QString about;
-    CloseNextModal(about);
+    // The dialog opens without blocking: the key returns before it is closed.
     Key(window_.get(), Qt::Key_F1);
-    QTRY_VERIFY_WITH_TIMEOUT(!about.isEmpty(), 5000);  // the dialog opens without blocking
+    QWidget* about = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((about = QApplication::activeModalWidget()) && about->isVisible(), 10000);
+    QCOMPARE(about->objectName(), QStringLiteral(u"aboutDialog"));
+    about->close();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     Find<QLineEdit>(controls::kSurnameEdit)->setFocus();
@@ -458,10 +456,8 @@ class MainWindowTest : public QObject {
     Click(controls::kPrintButton);
     QTRY_COMPARE_WITH_TIMEOUT(desktop_.previews.size(), 1, 10000);
 
-    QString batch_title;
-    CloseNextModal(batch_title);
-    Click(controls::kBatchButton);
-    QCOMPARE(batch_title, QStringLiteral(u"批量测名"));
+    const QString batch = CloseNextModalWindow([this] { Click(controls::kBatchButton); });
+    QVERIFY2(batch.endsWith(QStringLiteral(u": 批量测名")), qPrintable(batch));
 
     Type(controls::kSurnameEdit, QStringLiteral(u"王"));
     Type(controls::kGivenEdit, QStringLiteral(u"小①"));
@@ -479,13 +475,11 @@ class MainWindowTest : public QObject {
   void theProductsMessageBoxesSpeakChinese() {
     // Whatever the locale, the box's one button reads 确定.
     QString button;
-    QTimer::singleShot(200, [&button] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        button = box->buttons().value(0)->text();
-        box->close();
-      }
-    });
-    tavrin::gui::QtDesktop().ShowMessage(nullptr, QStringLiteral(u"所选时间不存在"));
+    CloseNextModalWindow(
+        [] { tavrin::gui::QtDesktop().ShowMessage(nullptr, QStringLiteral(u"所选时间不存在")); }, 10000,
+        [&button](QWidget& modal) {
+          if (auto* box = qobject_cast<QMessageBox*>(&modal)) button = box->buttons().value(0)->text();
+        });
     QCOMPARE(button, QStringLiteral(u"确定"));
   }
 };

@@ -5,6 +5,7 @@
 // solar-term links and the patron-Buddha button.
 #include <QFile>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
@@ -124,10 +125,15 @@ class OnlineWindowTest : public tavrin::gui::test::WindowTest {
                      .toUtf8(),
                  QByteArrayLiteral("text/html"));
     OpenAndSettle();
+    QSignalSpy loaded(window_->View(), &QWebEngineView::loadFinished);
     window_->View()->ShowAddress(
         QUrl(site_.Address().toString() + QStringLiteral(u"/P20111229/bmf/images.htm")));
-    QTRY_VERIFY_WITH_TIMEOUT(site_.paths.contains(QStringLiteral(u"/own.png")), 10000);
-    QTest::qWait(500);
+    // A page's load ends only once each of its images has been answered or
+    // refused, and this server records a request before it answers: after the
+    // load every image the engine asked for is in the list.
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(ShownTitle(), QStringLiteral(u"images"));
+    QVERIFY2(site_.paths.contains(QStringLiteral(u"/own.png")), qPrintable(site_.paths.join(u' ')));
     QVERIFY2(!site_.paths.contains(QStringLiteral(u"/elsewhere.png")), qPrintable(site_.paths.join(u' ')));
   }
 };

@@ -12,8 +12,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "core/site/announcement.hpp"
 #include "core/text/encoding.hpp"
@@ -175,7 +177,9 @@ class ReportViewTest : public QObject {
       batch_page_loaded = batch_page_loaded || Shown().endsWith(QStringLiteral(u"批量测名.htm"));
     });
     window_->StartBatch(names, false);
-    QTRY_VERIFY_WITH_TIMEOUT(batch_page_loaded, 30000);
+    // As long as the render's wait below: on a machine busy with other work,
+    // scoring and laying out 10,000 names took more than 30 s once.
+    QTRY_VERIFY_WITH_TIMEOUT(batch_page_loaded, 60000);
     QElapsedTimer rendering;
     rendering.start();
     window_->PrintPage();
@@ -202,10 +206,12 @@ class ReportViewTest : public QObject {
   void everyNewPageOpensAtItsTop() {
     Open();
     ShowNameReport(QStringLiteral(u"王"), QStringLiteral(u"小明"));
-    QWidget* page = window_->View()->focusProxy();
-    page->setFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (QTest::keyClick(page, Qt::Key_End), window_->View()->page()->scrollPosition().y() > 100), 20000);
+    // Scrolled down once, by a script in the application's own world: End keys
+    // pressed until the view reports a position would still be on their way,
+    // and the last of them would scroll the next page as well.
+    window_->View()->page()->runJavaScript(QStringLiteral("window.scrollTo(0, document.body.scrollHeight);"),
+                                           QWebEngineScript::ApplicationWorld);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->View()->page()->scrollPosition().y() > 100, 10000);
     ShowNameReport(QStringLiteral(u"李"), QStringLiteral(u"思源"));  // the same file, written again
     QTRY_COMPARE_WITH_TIMEOUT(window_->View()->page()->scrollPosition().y(), 0.0, 10000);
   }
@@ -272,7 +278,14 @@ class ReportViewTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(desktop_.previews.size(), 1, 10000);
     qInfo("name report rendered as PDF in %lld ms", rendering.elapsed());
     QVERIFY(print->isEnabled());
-    QTest::qWait(500);
+    // A render of the test's own through the same view is the sentinel: the
+    // engine answers a page's renders in the order asked, so a second render
+    // of the window's would have reached the desktop before this one returns.
+    auto sentinel = std::make_shared<std::optional<QString>>();
+    QVERIFY(window_->View()->RenderPdf([sentinel](const QString& path) { *sentinel = path; }));
+    QTRY_VERIFY_WITH_TIMEOUT(sentinel->has_value(), 10000);
+    QVERIFY(!sentinel->value().isEmpty());
+    QVERIFY(tavrin::gui::test::DrainPostedEvents());
     QCOMPARE(desktop_.previews.size(), 1);
     const QString text = PdfText(desktop_.previews.first());
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral(u"欧.{0,12}阳.{0,12}娜.{0,12}娜"))),

@@ -137,8 +137,12 @@ class SuggestWindowTest : public tavrin::gui::test::WindowTest {
       QCOMPARE(window.focusWidget(), fixed);  // where the fix is typed
       Press(window, controls::kSuggestCloseButton);
     });
-    QTest::qWait(200);
+    // The request is refused on the click, on the window's thread; anything it
+    // had set going was posted before this sentinel. A page shown would have
+    // named itself in the status bar at once.
+    QVERIFY(tavrin::gui::test::DrainPostedEvents());
     QVERIFY(!QFile::exists(PagePath()));
+    QCOMPARE(window_->statusBar()->currentMessage(), QStringLiteral(u"2024年3月5日14时 · 四柱"));
     QCOMPARE(ShownFile(), DataDir() + QStringLiteral(u"生辰八字.htm"));
   }
 

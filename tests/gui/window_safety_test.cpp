@@ -25,10 +25,13 @@ using tavrin::gui::test::WriteFile;
 
 namespace {
 
+// Each page carries a marker in its bottom left corner that the tests colour
+// once it has loaded: seen on screen, it shows the page has been drawn since.
 QByteArray Page(const QString& head, const QString& body) {
-  return Gbk(
-      QStringLiteral(u"<html><head><meta charset=gb2312>%1</head><body style='margin:0'>%2</body></html>")
-          .arg(head, body));
+  return Gbk(QStringLiteral(u"<html><head><meta charset=gb2312>%1</head><body style='margin:0'>%2"
+                            u"<div id=drawn style='position:fixed;left:0;bottom:0;width:16px;height:16px;"
+                            u"background:#ffffff'></div></body></html>")
+                 .arg(head, body));
 }
 
 // A page that is all red: seen through a frame, it shows whether the frame loaded.
@@ -52,12 +55,26 @@ class WindowSafetyTest : public tavrin::gui::test::WindowTest {
     QCOMPARE(ShownFile(), DataDir() + name);
   }
 
-  // Whether the view shows red at a point, once it has had time to draw.
+  // Whether the view shows red at a point once the shown page, with all it
+  // loaded, is on screen: its marker is given a colour no earlier drawing had,
+  // and the point is read from the first picture that shows it.
   bool RedAt(const QPoint& point) {
-    QTest::qWait(700);
-    const QColor seen = View()->grab().toImage().pixelColor(point);
-    return seen.red() > 200 && seen.green() < 60 && seen.blue() < 60;
+    const QColor mark(0, ++marks_, 255);
+    AskPage(
+        QStringLiteral("document.getElementById('drawn').style.background = '%1'; true").arg(mark.name()));
+    const QPoint marker(8, View()->height() - 8);
+    QColor seen;
+    const bool drawn = QTest::qWaitFor(
+        [&] {
+          const QImage picture = View()->grab().toImage();
+          seen = picture.pixelColor(point);
+          return picture.pixelColor(marker) == mark;
+        },
+        10000);
+    if (!drawn) qWarning("the page was not drawn again");
+    return drawn && seen.red() > 200 && seen.green() < 60 && seen.blue() < 60;
   }
+  int marks_ = 0;
 
  private slots:
   // What a frame or an image shows is drawn in the page, so the view's pixels
@@ -113,7 +130,12 @@ class WindowSafetyTest : public tavrin::gui::test::WindowTest {
                                      u"<iframe src='data:text/html,<p>x</p>'></iframe>")
                           .arg(site.Address().toString())));
     QTRY_VERIFY_WITH_TIMEOUT(refused.contains(QVariantList{QUrl(passwd)}), 10000);
-    QTest::qWait(500);
+    // The page's frames and images were answered or refused before its load
+    // ended, and the server records a request before it answers. The refresh,
+    // the last thing the page does, was refused; the page on screen, asked
+    // after it, is still this one.
+    const QString refresh = QUrl::fromLocalFile(DataDir() + QStringLiteral(u"refresh.htm")).toString();
+    QCOMPARE(AskPage(QStringLiteral("location.href")).toString(), refresh);
     QCOMPARE(ShownFile(), DataDir() + QStringLiteral(u"refresh.htm"));
     QVERIFY2(site.paths.isEmpty(), qPrintable(site.paths.join(u' ')));
     QVERIFY(Status().contains(QStringLiteral(u"已拒绝打开")));
@@ -123,8 +145,13 @@ class WindowSafetyTest : public tavrin::gui::test::WindowTest {
       ShowDataPage(
           QStringLiteral(u"link.htm"),
           Page({}, QStringLiteral(u"<a href='%1' style='display:block;height:400px'>x</a>").arg(target)));
+      refused.clear();
       QTest::mouseClick(View()->focusProxy(), Qt::LeftButton, {}, {50, 50});
-      QTest::qWait(700);
+      // The click is decided once: handed to the browser, or refused.
+      QTRY_VERIFY_WITH_TIMEOUT(
+          desktop_.opened.contains(QUrl(target)) || refused.contains(QVariantList{QUrl(target)}), 10000);
+      const QString link = QUrl::fromLocalFile(DataDir() + QStringLiteral(u"link.htm")).toString();
+      QCOMPARE(AskPage(QStringLiteral("location.href")).toString(), link);
       QCOMPARE(ShownFile(), DataDir() + QStringLiteral(u"link.htm"));
     }
     QCOMPARE(desktop_.opened, QList<QUrl>{QUrl(QStringLiteral(u"http://example.org/names"))});

@@ -12,6 +12,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QtTest>
 
 #include "core/site/announcement.hpp"
@@ -83,7 +84,8 @@ void LocalSite::Serve(QTcpSocket* socket, QByteArray& received) {
   socket->disconnectFromHost();
 }
 
-QString CloseNextModalWindow(const std::function<void()>& open, int timeout_ms) {
+QString CloseNextModalWindow(const std::function<void()>& open, int timeout_ms,
+                             const std::function<void(QWidget&)>& inspect) {
   QString seen;
   QElapsedTimer waited;
   waited.start();
@@ -98,6 +100,7 @@ QString CloseNextModalWindow(const std::function<void()>& open, int timeout_ms) 
              widget->windowTitle();
       if (!widget->isVisible()) return;
       watch.stop();
+      if (inspect) inspect(*widget);
       if (auto* dialog = qobject_cast<QDialog*>(widget)) {
         dialog->reject();
       } else {
@@ -110,6 +113,14 @@ QString CloseNextModalWindow(const std::function<void()>& open, int timeout_ms) 
   watch.start();
   open();
   return seen;
+}
+
+bool DrainPostedEvents(int timeout_ms) {
+  // Shared, so that a call that comes after a timeout has something to set.
+  auto reached = std::make_shared<bool>(false);
+  QMetaObject::invokeMethod(
+      qApp, [reached] { *reached = true; }, Qt::QueuedConnection);
+  return QTest::qWaitFor([&reached] { return *reached; }, timeout_ms);
 }
 
 WindowTest::WindowTest() = default;
@@ -144,6 +155,15 @@ void WindowTest::WaitForStartupPage() {
   QTRY_COMPARE_WITH_TIMEOUT(ShownFile(), DataDir() + QStringLiteral(u"生辰八字.htm"), 10000);
   // Loaded too, so that a later wait for a load is not answered by this one.
   QTRY_VERIFY_WITH_TIMEOUT(!window_->View()->page()->isLoading(), 10000);
+}
+
+QVariant WindowTest::AskPage(const QString& script) {
+  auto answer = std::make_shared<std::optional<QVariant>>();
+  window_->View()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                         [answer](const QVariant& result) { *answer = result; });
+  if (!QTest::qWaitFor([&answer] { return answer->has_value(); }, 10000))
+    qWarning("the page did not answer: %s", qPrintable(script));
+  return answer->value_or(QVariant());
 }
 
 QObject* WindowTest::WindowObject() const { return window_.get(); }

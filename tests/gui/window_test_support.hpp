@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QUrl>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,9 +85,16 @@ class LocalSite : public QObject {
 };
 
 // Runs `open`, which opens a modal window and returns when it is closed, and
-// closes the first modal window that shows meanwhile. Gives that window's
-// class and title as "Class: title", or "" when none showed within `timeout_ms`.
-QString CloseNextModalWindow(const std::function<void()>& open, int timeout_ms = 10000);
+// closes the first modal window that shows meanwhile, once `inspect` has looked
+// at it. Gives that window's class and title as "Class: title", or "" when
+// none showed within `timeout_ms`.
+QString CloseNextModalWindow(const std::function<void()>& open, int timeout_ms = 10000,
+                             const std::function<void(QWidget&)>& inspect = {});
+
+// Waits until the application has handled every event and queued call posted
+// before this one: a later event cannot have been answered by then, so what
+// did not happen by this point was not about to.
+bool DrainPostedEvents(int timeout_ms = 10000);
 
 // The fixture of the window tests: fresh folders, desktop and announcement for
 // each test function, and the main window over them.
@@ -107,6 +115,10 @@ class WindowTest : public QObject {
   MainWindow& Open(const DateTime& now = kToday);
   // Waits until the start-up report (the four-pillar page) is shown.
   void WaitForStartupPage();
+  // Runs a script in the shown page (in the application's own script world,
+  // which the page's scripts cannot reach) and waits for its answer: the page
+  // that answers is the one on screen once every earlier request to it is done.
+  QVariant AskPage(const QString& script);
 
   template <typename Control>
   Control* Find(const char16_t* name) const {

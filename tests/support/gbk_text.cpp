@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <sstream>
 #include <vector>
 
@@ -140,8 +144,42 @@ testing::AssertionResult SameUtf8Text(const char* actual_expression, const char*
                   [](std::string_view utf8) { return std::string(utf8); });
 }
 
+namespace {
+
+std::filesystem::path GoldenPath(std::string_view path_in_test_data) {
+  return std::filesystem::path(TAVRIN_TEST_DATA_DIR) / path_in_test_data;
+}
+
+bool UpdatingGoldens() {
+  const char* update = std::getenv("TAVRIN_UPDATE_GOLDENS");
+  return update != nullptr && std::string_view(update) == "1";
+}
+
+}  // namespace
+
+testing::AssertionResult MatchesGoldenGbk(const char* actual_expression, const char* /*path_expression*/,
+                                          std::string_view actual, std::string_view path_in_test_data) {
+  if (!UpdatingGoldens()) {
+    const std::string golden_expression = std::string("tests/data/").append(path_in_test_data);
+    return SameGbkText(actual_expression, golden_expression.c_str(), actual, GoldenGbk(path_in_test_data));
+  }
+  const ConversionResult utf8 = GbkToUtf8(actual);
+  if (!utf8.ok()) {
+    return testing::AssertionFailure() << actual_expression << " is not GBK from byte " << *utf8.error_offset
+                                       << ", so tests/data/" << path_in_test_data << " is left as it is";
+  }
+  const std::filesystem::path path = GoldenPath(path_in_test_data);
+  if (ReadFile(path) == utf8.text) return testing::AssertionSuccess();
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << utf8.text;
+  file.close();
+  if (!file) return testing::AssertionFailure() << "cannot write the golden file " << path;
+  std::cout << "[ UPDATED  ] tests/data/" << path_in_test_data << " (review the diff)\n";
+  return testing::AssertionSuccess();
+}
+
 std::string GoldenUtf8(std::string_view path_in_test_data) {
-  const std::filesystem::path path = std::filesystem::path(TAVRIN_TEST_DATA_DIR) / path_in_test_data;
+  const std::filesystem::path path = GoldenPath(path_in_test_data);
   const std::optional<std::string> bytes = ReadFile(path);
   if (!bytes) ADD_FAILURE() << "cannot read the golden file " << path;
   return bytes.value_or("");

@@ -119,10 +119,8 @@ GbkText BuildBatchPage(std::string_view result_text) {
   return GbkText(page.substr(0, at)) + GbkText(result_text) + GbkText(page.substr(at + 4));
 }
 
-std::optional<WrittenFile> RunBatch(std::string_view input, bool sort_by_score, const std::string& data_dir,
-                                    const BatchProgress& progress) {
-  static std::mutex one_run_at_a_time;
-  std::lock_guard lock(one_run_at_a_time);
+std::optional<GbkText> BatchResultText(std::string_view input, bool sort_by_score,
+                                       const BatchProgress& progress) {
   const std::size_t count = CountBatchItems(input);
   if (count == 0) return std::nullopt;
 
@@ -162,7 +160,16 @@ std::optional<WrittenFile> RunBatch(std::string_view input, bool sort_by_score, 
     for (const BatchRecord& record : records) append(record);
   }
   for (const BatchRecord& record : refused) append(record);
-  return WriteFileChecked(data_dir, data_files::kBatchPage, BuildBatchPage(text));
+  return text;
+}
+
+std::optional<WrittenFile> RunBatch(std::string_view input, bool sort_by_score, const std::string& data_dir,
+                                    const BatchProgress& progress) {
+  static std::mutex one_run_at_a_time;
+  std::lock_guard lock(one_run_at_a_time);
+  const std::optional<GbkText> text = BatchResultText(input, sort_by_score, progress);
+  if (!text) return std::nullopt;
+  return WriteFileChecked(data_dir, data_files::kBatchPage, BuildBatchPage(*text));
 }
 
 }  // namespace tavrin

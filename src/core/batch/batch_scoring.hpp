@@ -75,6 +75,15 @@ std::vector<std::uint32_t> OrderByScore(const std::vector<BatchRecord>& records,
 // ones included.
 using BatchProgress = std::function<void(std::size_t position, std::size_t count)>;
 
+// The names of a list as its page shows them: each scored or refused item as
+// HTML text followed by "(" + score + ") " (or the refusal in place of the
+// score), "<br>" after every sixth; when sorting, highest score first, equal
+// scores in their order, the refused last. Skipped items (of the wrong
+// length) are left out but counted by the progress, as empty items are.
+// Nothing when the input holds no item.
+std::optional<GbkText> BatchResultText(std::string_view input, bool sort_by_score,
+                                       const BatchProgress& progress = {});
+
 // The result page around a result text.
 GbkText BuildBatchPage(std::string_view result_text);
 

@@ -558,7 +558,7 @@ void MainWindow::TestName(const QString& surname, const QString& given) {
   RunNameTest();
 }
 
-void MainWindow::StartBatch(GbkText input, bool sort_by_score) {
+QThread* MainWindow::StartBatch(GbkText input, bool sort_by_score) {
   QThread* task = QThread::create([window = QPointer<MainWindow>(this), input = std::move(input),
                                    sort_by_score, data_dir = locations_.data_dir] {
     // The caption follows the run without a repaint for every one of a long
@@ -582,6 +582,7 @@ void MainWindow::StartBatch(GbkText input, bool sort_by_score) {
   });
   connect(task, &QThread::finished, task, &QObject::deleteLater);
   task->start();
+  return task;
 }
 
 void MainWindow::SwitchDateKind() {

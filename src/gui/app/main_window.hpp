@@ -17,6 +17,7 @@ class QNetworkAccessManager;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QThread;
 class QAction;
 
 namespace tavrin::gui {
@@ -62,8 +63,9 @@ class MainWindow : public QMainWindow {
   // server that does not answer is simply abandoned when the window closes.
   void StartAnnouncementTask(const QUrl& site, const DateTime& now);
   // Scores a copy of a name list on a thread of its own: progress in the
-  // caption, then the result page in the view.
-  void StartBatch(GbkText input, bool sort_by_score);
+  // caption, then the result page in the view. Gives that thread (deleted once
+  // it has ended), so that a caller can tell when the run is over.
+  QThread* StartBatch(GbkText input, bool sort_by_score);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

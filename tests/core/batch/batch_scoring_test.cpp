@@ -23,7 +23,11 @@
 namespace tavrin {
 namespace {
 
+// The product's result text, and the same worked out item by item through the name test.
 GbkText ResultOf(std::string_view input, bool sorted = false) {
+  return BatchResultText(input, sorted).value_or("");
+}
+GbkText ExpectedResultOf(std::string_view input, bool sorted) {
   std::vector<test::ScoredName> names = test::ScoreBatch(BatchItems(input));
   if (sorted) test::SortByScore(names);
   return test::BatchResultText(names);
@@ -43,14 +47,17 @@ TEST(BatchScoring, ItemsOfTheWrongLengthAreSkippedButCounted) {
   const std::vector<GbkText> items = BatchItems("王 王小明 欧阳小明明  李思源");
   ASSERT_EQ(items.size(), 5u);  // the double space gives an empty item
   std::vector<std::size_t> seen;
-  const std::vector<test::ScoredName> names = test::ScoreBatch(items, [&](std::size_t i, std::size_t n) {
-    EXPECT_EQ(n, 5u);
-    seen.push_back(i);
-  });
+  const std::optional<GbkText> text =
+      BatchResultText("王 王小明 欧阳小明明  李思源", false, [&](std::size_t i, std::size_t n) {
+        EXPECT_EQ(n, 5u);
+        seen.push_back(i);
+      });
   EXPECT_EQ(seen, (std::vector<std::size_t>{1, 2, 3, 4, 5}));
-  ASSERT_EQ(names.size(), 3u);
-  EXPECT_EQ(names[0].item, "王小明");
-  EXPECT_EQ(names[1].item, "欧阳小明明");  // a compound surname and three given characters
+  ASSERT_TRUE(text.has_value());
+  // 王 alone is skipped; 欧阳小明明 is a compound surname and three given characters.
+  EXPECT_GBK_EQ(
+      *text, "王小明(91) 欧阳小明明(" + RealText(*test::NameTestScoreOfItem("欧阳小明明")) + ") 李思源(94) ");
+  EXPECT_FALSE(BatchResultText("", false).has_value());
   EXPECT_EQ(BatchItems("").size(), 0u);
   EXPECT_EQ(BatchItems(" ").size(), 1u);
 }
@@ -67,8 +74,9 @@ TEST(BatchScoring, EverySeparatorSplits) {
 }
 
 TEST(BatchScoring, RefusedItemsAreListedWithTheCharacter) {
-  EXPECT_EQ(ResultOf("王① 王小明 李a 司马光"), "王①(无法计分：①) 王小明(91) 李a(无法计分：a) 司马光(" +
-                                                   RealText(*test::NameTestScoreOfItem("司马光")) + ") ");
+  // 司马光 (5, 10, 6 strokes): grids 15 16 7 21 6, all 大吉 or 吉 but 外格 6 半吉 (1 point);
+  // 土土金 is 吉 throughout; relations 6 with 6 is 平 (half a point): 98.5.
+  EXPECT_EQ(ResultOf("王① 王小明 李a 司马光"), "王①(无法计分：①) 王小明(91) 李a(无法计分：a) 司马光(98.5) ");
   EXPECT_EQ(ResultOf("王① 王小明 李a", true), "王小明(91) 王①(无法计分：①) 李a(无法计分：a) ");
   EXPECT_EQ(ResultOf("abcdef 王"), "");  // wrong lengths are still skipped silently
 }
@@ -229,7 +237,7 @@ TEST_F(BatchRun, ThePageListsTheNamesAsTheResultTextDoes) {
     ASSERT_TRUE(written.has_value());
     std::string page;
     ASSERT_TRUE(ReadWholeFile(written->path, page));
-    EXPECT_EQ(page, BuildBatchPage(ResultOf(input, sorted))) << sorted;
+    EXPECT_EQ(page, BuildBatchPage(ExpectedResultOf(input, sorted))) << sorted;
   }
 }
 

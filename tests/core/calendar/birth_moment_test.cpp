@@ -30,13 +30,6 @@ BirthDateSelection Lunar(const char* year, const char* month, const char* day, c
   return selection;
 }
 
-DateTime SolarOfLunar(int year, int month, int day, bool leap, int hour) {
-  DateTime date;
-  EXPECT_TRUE(LunarToSolar(year, month, day, leap, date));
-  date.hour = hour;
-  return date;
-}
-
 TEST(AssembleBirthMoment, SolarDatesAndDaysThatDoNotExist) {
   struct Case {
     BirthDateSelection selection;
@@ -62,8 +55,9 @@ TEST(AssembleBirthMoment, LunarDatesByTheirNames) {
     BirthDateSelection selection;
     DateTime moment;
   } cases[] = {
-      {Lunar("1930", "闰六", "初一", "0"), SolarOfLunar(1930, 6, 1, true, 0)},
-      {Lunar("1930", "六", "初一", "0"), SolarOfLunar(1930, 6, 1, false, 0)},
+      // 1930's 六月 begins on 26 June, its 闰六月 a lunation later, on 26 July.
+      {Lunar("1930", "闰六", "初一", "0"), {1930, 7, 26, 0}},
+      {Lunar("1930", "六", "初一", "0"), {1930, 6, 26, 0}},
       {Lunar("2009", "腊", "廿一", "6"), InvalidMoment},  // not a name of the lists
       {Lunar("2009", "十二", "廿一", "6"), {2010, 2, 4, 6}},
       {Lunar("2009", "十二月", "廿一日", "6"), {2010, 2, 4, 6}},
@@ -87,7 +81,6 @@ TEST(AssembleBirthMoment, LunarDatesByTheirNames) {
             "您所选的农历时间不存在!2010年没有闰月。");
   EXPECT_EQ(AssembleBirthMoment(Lunar("2009", "闰四", "初一", "0")).error,
             "您所选的农历时间不存在!2009年的闰月是闰五月，没有闰四月。");
-  EXPECT_NE(SolarOfLunar(1930, 6, 1, true, 0), SolarOfLunar(1930, 6, 1, false, 0));
 }
 
 TEST(LunarNames, MonthsAndDaysBothWays) {

@@ -22,9 +22,13 @@ std::vector<GbkText> ChartLines(const DateTime& birth) {
   return chart ? chart->lines : std::vector<GbkText>{};
 }
 
-DateTime LunarBirth(int year, int month, int day, bool leap, int hour) {
-  DateTime date;
-  EXPECT_TRUE(LunarToSolar(year, month, day, leap, date));
+// Births on lunar dates, given by their solar dates as a printed almanac has
+// them: 2010's 三月 begins on 14 April, its 十一月 on 6 December, and 2017's
+// 闰六月 ends on 21 August.
+constexpr DateTime k2010ThirdMonthTenth{2010, 4, 23, 0}, k2010ThirdMonthTwentieth{2010, 5, 3, 0},
+    k2010EleventhMonthFirst{2010, 12, 6, 0}, k2017LeapSixthMonthThirtieth{2017, 8, 21, 0};
+
+DateTime AtHour(DateTime date, int hour) {
   date.hour = hour;
   return date;
 }
@@ -54,8 +58,8 @@ TEST(FourPillarChart, AfterLichunBeforeTheLunarNewYear) {
 }
 
 TEST(FourPillarChart, DaysTenAndTwentyAndHourZero) {
-  EXPECT_GBK_EQ(ChartLines(LunarBirth(2010, 3, 10, false, 0)).at(1), "农历：庚寅年三月初十日子时");
-  EXPECT_GBK_EQ(ChartLines(LunarBirth(2010, 3, 20, false, 0)).at(1), "农历：庚寅年三月廿十日子时");
+  EXPECT_GBK_EQ(ChartLines(k2010ThirdMonthTenth).at(1), "农历：庚寅年三月初十日子时");
+  EXPECT_GBK_EQ(ChartLines(k2010ThirdMonthTwentieth).at(1), "农历：庚寅年三月廿十日子时");
   EXPECT_GBK_EQ(ChartLines({1990, 7, 2, 0}).at(0), "公历：1990年7月2日0时(星期一)");
   EXPECT_GBK_EQ(ChartLines({1990, 7, 2, 23}).at(1), "农历：庚午年闰五月初十日子时");
 }
@@ -118,16 +122,16 @@ TEST(FavourablePage, LunarCellsNameDaysAndMonthsTheirOwnWay) {
     DateTime birth;
     const char* cells;  // month, day and hour cells in a row
   } cases[] = {
-      {LunarBirth(2010, 3, 10, false, 0),
+      {k2010ThirdMonthTenth,
        "三月</td>\r\n  <td bgcolor=\"#FFFFFF\">十日</td>\r\n"
        "  <td bgcolor=\"#FFFFFF\">子时"},
-      {LunarBirth(2010, 3, 20, false, 23),
+      {AtHour(k2010ThirdMonthTwentieth, 23),
        "三月</td>\r\n  <td bgcolor=\"#FFFFFF\">廿日</td>\r\n"
        "  <td bgcolor=\"#FFFFFF\">子时"},
-      {LunarBirth(2010, 11, 1, false, 1),
+      {AtHour(k2010EleventhMonthFirst, 1),
        "十一月</td>\r\n  <td bgcolor=\"#FFFFFF\">初一日</td>\r\n"
        "  <td bgcolor=\"#FFFFFF\">丑时"},
-      {LunarBirth(2017, 6, 30, true, 12),
+      {AtHour(k2017LeapSixthMonthThirtieth, 12),
        "闰六月</td>\r\n  <td bgcolor=\"#FFFFFF\">三十日</td>\r\n"
        "  <td bgcolor=\"#FFFFFF\">午时"},
   };
@@ -247,15 +251,15 @@ TEST(BirthPages, RefuseAMomentTheCalendarCannotPlace) {
 class GoldenPages : public testing::TestWithParam<std::pair<DateTime, const char*>> {
  protected:
   static std::string Golden(const std::string& kind, const char* moment) {
-    return test::GoldenGbk("birth_pages/" + kind + "-" + moment + ".htm");
+    return "birth_pages/" + kind + "-" + moment + ".htm";
   }
 };
 
 TEST_P(GoldenPages, EqualTheReviewedCopies) {
   const auto& [birth, name] = GetParam();
-  EXPECT_GBK_EQ(BuildFourPillarChart(birth, "")->page, Golden("chart", name)) << "chart-" << name;
-  EXPECT_GBK_EQ(BuildFavourablePage(birth)->page, Golden("xys", name)) << "xys-" << name;
-  EXPECT_GBK_EQ(BuildSolarTermPage(birth)->page, Golden("jieqi", name)) << "jieqi-" << name;
+  EXPECT_GBK_GOLDEN(BuildFourPillarChart(birth, "")->page, Golden("chart", name));
+  EXPECT_GBK_GOLDEN(BuildFavourablePage(birth)->page, Golden("xys", name));
+  EXPECT_GBK_GOLDEN(BuildSolarTermPage(birth)->page, Golden("jieqi", name));
 }
 
 // Each case is named for its birth ("Born2010_02_10_12"), not for its bytes.

@@ -57,7 +57,7 @@ TEST_F(NameReport, GoldenFilesOfOneName) {
   EXPECT_EQ(outcome.page_path, Path("NamePf.htm"));
   EXPECT_TRUE(outcome.page_written);
   for (std::string_view file : kFiles) {
-    EXPECT_GBK_EQ(Read(file), test::GoldenGbk("name_report/" + std::string(file))) << file;
+    EXPECT_GBK_GOLDEN(Read(file), "name_report/" + std::string(file)) << file;
   }
 }
 
@@ -65,10 +65,7 @@ TEST_F(NameReport, GoldenFilesOfOneName) {
 TEST_F(NameReport, GoldenPageOfASecondName) {
   if (SiteIsOnline()) GTEST_SKIP() << "the stored files name the offline product";
   RunNameTest("李", "四", Dir(), "");
-  std::string golden;
-  ASSERT_TRUE(ReadWholeFile(TAVRIN_SOURCE_DIR "/tests/data/name_report/lisi/NamePf2011.htm", golden));
-  EXPECT_TRUE(Read(kNamePlainPageFile) == Utf8ToGbk(golden).text)
-      << "李四's page differs from its stored copy";
+  EXPECT_GBK_GOLDEN(Read(kNamePlainPageFile), "name_report/lisi/NamePf2011.htm");
 }
 
 TEST_F(NameReport, ABoxOfBlanksAsksForItsNameAndWritesNothing) {

@@ -2,8 +2,12 @@
 // readings the lookups pick out of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/naming/five_grids.hpp"
 #include "core/naming/readings.hpp"

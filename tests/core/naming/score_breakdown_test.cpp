@@ -31,6 +31,8 @@ TEST(ScoreBreakdown, PenaltiesSumToWhatTheScoreLoses) {
   EXPECT_EQ(wang[1], "人格（吉）：不扣分");
   EXPECT_EQ(wang[5], "三才（凶）：扣5分");
   EXPECT_EQ(wang[6], "基础运（凶）：扣2分");
+  // 外格 9 凶 (2), 土金木 凶 凶 吉 (5 + 2), the rest 吉 or better: 9 points lost.
+  EXPECT_EQ(wang.back(), "共扣9分，得91分");
 }
 
 TEST(ScoreCautions, AppearExactlyWhenTheirRulesSay) {
