@@ -323,5 +323,40 @@ TEST(ChartTables, TypedValuesAgreeWithEveryRow) {
   }
 }
 
+TEST(ElementCycles, GeneratingAndOvercoming) {
+  // 木生火 火生土 土生金 金生水 水生木; 木克土 土克水 水克火 火克金 金克木.
+  const std::tuple<Element, Element, Element> cases[] = {
+      {Element::Wood, Element::Fire, Element::Earth},   {Element::Fire, Element::Earth, Element::Metal},
+      {Element::Earth, Element::Metal, Element::Water}, {Element::Metal, Element::Water, Element::Wood},
+      {Element::Water, Element::Wood, Element::Fire},
+  };
+  for (const auto& [element, generated, overcome] : cases) {
+    EXPECT_EQ(Generates(element), generated) << ElementName(element).size();
+    EXPECT_EQ(Overcomes(element), overcome);
+  }
+  EXPECT_EQ(Generates(Element::Unknown), Element::Unknown);
+  EXPECT_EQ(Overcomes(Element::Unknown), Element::Unknown);
+}
+
+TEST(ElementCycles, KindGroupsAreTheDayMastersSupportersAndTheRest) {
+  // 同类: the day master and the element that generates it. 异类, in the
+  // order the texts use: the element that overcomes it, the one it overcomes,
+  // the one it generates.
+  const auto one = [](auto&& holds) {
+    for (Element each : kFiveElements) {
+      if (holds(each)) return each;
+    }
+    return Element::Unknown;
+  };
+  for (Element master : kFiveElements) {
+    const Element generator = one([&](Element e) { return Generates(e) == master; });
+    const Element overcomer = one([&](Element e) { return Overcomes(e) == master; });
+    const KindGroup groups = KindGroups(master);
+    EXPECT_EQ(groups.same, GbkText(ElementName(master)) + GbkText(ElementName(generator)));
+    EXPECT_EQ(groups.different, GbkText(ElementName(overcomer)) + GbkText(ElementName(Overcomes(master))) +
+                                    GbkText(ElementName(Generates(master))));
+  }
+}
+
 }  // namespace
 }  // namespace tavrin::calendar
