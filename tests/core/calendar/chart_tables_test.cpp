@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/calendar/chinese_calendar.hpp"
 #include "core/calendar/element_strength.hpp"
 #include "core/calendar/pillar_lookups.hpp"
 #include "core/calendar/stem_branch.hpp"
@@ -86,6 +87,12 @@ TEST(ChartTables, BranchOfEveryClockHour) {
   for (int hour = 0; hour < 24; ++hour) {
     EXPECT_EQ(HourBranch(hour), BranchNamed(branches[hour])) << hour;
     EXPECT_EQ(HourBranchName(hour), branches[hour]) << hour;
+  }
+  // The hour pillar the calendar computes has the table's branch.
+  for (int hour = 0; hour < 24; ++hour) {
+    Pillars pillars;
+    ASSERT_TRUE(FourPillars({2010, 2, 10, hour}, pillars));
+    EXPECT_EQ(HourBranch(hour), pillars.hour.branch()) << hour;
   }
   EXPECT_EQ(HourBranch(24), std::nullopt);
   EXPECT_EQ(HourBranchName(24), "未知");
