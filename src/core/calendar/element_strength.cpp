@@ -22,6 +22,10 @@ std::optional<double> ReadCoefficient(std::string_view field) {
   return value;
 }
 
+// A table row's place and the text after its key; nothing for a row that has
+// no place.
+using PlacedRow = std::optional<std::pair<std::size_t, std::string_view>>;
+
 // The cells of a coefficient table: a header line naming the columns, then
 // rows of space-separated values up to "//", each opened by its key.
 // `row_key` places a row and gives the text after its key; `column_key` places
@@ -36,7 +40,7 @@ std::array<std::array<std::optional<double>, Columns>, Rows> ReadCoefficients(st
   if (rows.empty()) return cells;
   const std::vector<std::string_view> names = SplitText(rows[0], " ");
   for (std::size_t r = 1; r < rows.size(); ++r) {
-    const std::optional<std::pair<std::size_t, std::string_view>> row = row_key(rows[r]);
+    const PlacedRow row = row_key(rows[r]);
     if (!row) continue;
     const std::vector<std::string_view> values = SplitText(TextBefore(row->second, "//"), " ");
     for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
@@ -51,8 +55,6 @@ template <typename Value>
 std::optional<std::size_t> Place(std::optional<Value> value) {
   return value ? std::optional(static_cast<std::size_t>(*value)) : std::nullopt;
 }
-
-using PlacedRow = std::optional<std::pair<std::size_t, std::string_view>>;
 
 // Rows by month branch (`寅/1.14 1.14 …//`), columns by stem (甲 … 癸).
 using StemCoefficients = std::array<std::array<std::optional<double>, kStemCount>, kBranchCount>;
