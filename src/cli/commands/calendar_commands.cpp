@@ -83,7 +83,8 @@ int RunLunar(const std::vector<std::string>& arguments) {
       date.hour = hour;
       calendar::Pillars pillars;
       calendar::FourPillars(date, pillars);
-      out += '\t' + pillars.year + ' ' + pillars.month + ' ' + pillars.day + ' ' + pillars.hour;
+      out += '\t' + pillars.year.Name() + ' ' + pillars.month.Name() + ' ' + pillars.day.Name() + ' ' +
+             pillars.hour.Name();
     }
     out += '\n';
     if (out.size() >= kFlushBytes) {

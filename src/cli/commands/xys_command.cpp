@@ -25,7 +25,7 @@ int RunXys(const std::vector<std::string>& arguments) {
   }
 
   const calendar::Pillars& p = page->pillars;
-  std::string out = p.year + "\t" + p.month + "\t" + p.day + "\t" + p.hour + "\n";
+  std::string out = p.year.Name() + "\t" + p.month.Name() + "\t" + p.day.Name() + "\t" + p.hour.Name() + "\n";
   for (const auto* row : {&page->elements, &page->nayin}) {
     out += (*row)[0] + "\t" + (*row)[1] + "\t" + (*row)[2] + "\t" + (*row)[3] + "\n";
   }

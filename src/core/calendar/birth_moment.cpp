@@ -3,35 +3,30 @@
 #include <array>
 
 #include "core/calendar/chinese_calendar.hpp"
+#include "core/calendar/lunar_names.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
 
 namespace tavrin::calendar {
 namespace {
 
-constexpr std::array<std::string_view, 12> kMonthNames = {"正", "二", "三", "四", "五",   "六",
-                                                          "七", "八", "九", "十", "十一", "十二"};
-constexpr std::array<std::string_view, 30> kDayNames = {
-    "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
-    "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
-
-// The text without any of the given characters.
-GbkText Without(std::string_view text, std::string_view first, std::string_view second = {}) {
-  GbkText kept;
-  for (std::size_t at = 0; at < text.size(); at += CharLengthAt(text, at)) {
-    const std::string_view character = text.substr(at, CharLengthAt(text, at));
-    if (character != first && character != second) kept += character;
-  }
-  return kept;
-}
-
-template <std::size_t N>
-int PositionIn(const std::array<std::string_view, N>& names, std::string_view name) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (names[i] == name) return static_cast<int>(i) + 1;
-  }
-  return 0;
+// The months of each lunar year 1930–2030 as the month table lists them
+// (`正,二,…,闰六,…,十二//1930`), read once.
+using YearMonths = std::vector<LunarMonth>;
+const std::array<YearMonths, kCalendarLastYear - kCalendarFirstYear + 1>& MonthTable() {
+  static const auto table = [] {
+    std::array<YearMonths, kCalendarLastYear - kCalendarFirstYear + 1> read;
+    for (std::string_view line : SplitText(data::LunarMonthTable(), "\r\n")) {
+      const int year = ReadNumber(TextAfter(line, "//"));
+      if (year < kCalendarFirstYear || year > kCalendarLastYear) continue;
+      YearMonths& months = read[static_cast<std::size_t>(year - kCalendarFirstYear)];
+      for (std::string_view name : SplitText(TextBefore(line, "//"), ",")) {
+        if (const std::optional<LunarMonth> month = LunarMonthNamed(name)) months.push_back(*month);
+      }
+    }
+    return read;
+  }();
+  return table;
 }
 
 }  // namespace
@@ -45,27 +40,31 @@ std::optional<DateTime> AnalysableMoment(const DateTime& birth) {
 
 int LunarMonthNumber(std::string_view name, bool& leap) {
   leap = FindText(name, "闰") > 0;
-  return PositionIn(kMonthNames, Without(name, "闰", "月"));
+  const std::optional<LunarMonth> month = LunarMonthNamed(name);
+  return month ? month->Number() : 0;
 }
 
 std::string_view LunarMonthName(int number) {
-  return number >= 1 && number <= 12 ? kMonthNames[static_cast<std::size_t>(number - 1)] : std::string_view();
+  const std::optional<LunarMonth> month = LunarMonth::Of(number);
+  return month ? LunarMonthNumeral(*month) : std::string_view();
 }
 
-int LunarDayNumber(std::string_view name) { return PositionIn(kDayNames, Without(name, "日")); }
+int LunarDayNumber(std::string_view name) {
+  const std::optional<LunarDay> day = LunarDayNamed(name);
+  return day ? day->Number() : 0;
+}
 
 std::string_view LunarDayName(int number) {
-  return number >= 1 && number <= 30 ? kDayNames[static_cast<std::size_t>(number - 1)] : std::string_view();
+  const std::optional<LunarDay> day = LunarDay::Of(number);
+  return day ? LunarDayNumeral(*day) : std::string_view();
 }
 
 std::vector<GbkText> LunarYearMonthNames(std::string_view year_text) {
-  const GbkText year = std::to_string(ReadNumber(year_text));
+  const int year = ReadNumber(year_text);
   std::vector<GbkText> names;
-  for (std::string_view line : SplitText(data::LunarMonthTable(), "\r\n")) {
-    if (FindText(line, year) < 0) continue;
-    for (std::string_view name : SplitText(TextBefore(line, "//"), ",")) names.emplace_back(name);
-    break;
-  }
+  if (year < kCalendarFirstYear || year > kCalendarLastYear) return names;
+  for (const LunarMonth& month : MonthTable()[static_cast<std::size_t>(year - kCalendarFirstYear)])
+    names.push_back(LunarMonthText(month, LunarSpelling::DateList));
   return names;
 }
 

@@ -49,8 +49,8 @@ GbkText LunarDateMissingReason(int year, int month, bool leap, int day);
 std::optional<DateTime> AnalysableMoment(const DateTime& birth);
 
 // The lunar month lists: "正" … "十二", a leap month "闰" + the month it
-// repeats. The number of a name (a "月" anywhere is ignored, "闰" sets `leap`);
-// 0 for a name that is not a month.
+// repeats (LunarSpelling::DateList, lunar_names.hpp). The number of a name (a
+// "月" anywhere is ignored, "闰" sets `leap`); 0 for a name that is not a month.
 int LunarMonthNumber(std::string_view name, bool& leap);
 std::string_view LunarMonthName(int number);  // empty outside 1–12
 
@@ -60,8 +60,8 @@ int LunarDayNumber(std::string_view name);
 std::string_view LunarDayName(int number);  // empty outside 1–30
 
 // The months of a lunar year in calendar order, as its month list shows them:
-// the first line of the month table that holds the year text's number. Empty
-// when no line does (the list is then left as it was).
+// the month table's line for the year text's number. Empty for a year the table
+// does not hold, 1930–2030 (the list is then left as it was).
 std::vector<GbkText> LunarYearMonthNames(std::string_view year_text);
 
 }  // namespace tavrin::calendar

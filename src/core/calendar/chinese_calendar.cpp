@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/calendar/lunar_names.hpp"
 #include "core/calendar/moment_table.hpp"
 
 namespace tavrin::calendar {
@@ -14,14 +15,8 @@ namespace {
 
 using Day = std::int64_t;  // day number since 1970-01-01
 
-constexpr std::string_view kStems = "甲乙丙丁戊己庚辛壬癸";
-constexpr std::string_view kBranches = "子丑寅卯辰巳午未申酉戌亥";
-constexpr std::string_view kAnimals = "鼠牛虎兔龙蛇马羊猴鸡狗猪";
 constexpr std::string_view kTermNames =
     "立春雨水惊蛰春分清明谷雨立夏小满芒种夏至小暑大暑立秋处暑白露秋分寒露霜降立冬小雪大雪冬至小寒大寒";
-constexpr std::string_view kMonthNumerals = "正二三四五六七八九十";
-constexpr std::string_view kDayTens = "初十廿三";
-constexpr std::string_view kDayUnits = "一二三四五六七八九十";
 
 constexpr int kLichun = 1, kWinterSolstice = 22, kLesserCold = 23, kGreaterCold = 24;
 
@@ -45,7 +40,7 @@ Seconds TermAt(int year, int number) { return TableTermSeconds(year)[static_cast
 
 // ---- Lunar months, from one winter solstice to the next ------------------
 
-struct LunarMonth {
+struct MonthStart {
   Day start = 0;
   int number = 0;
   bool leap = false;
@@ -56,7 +51,7 @@ struct LunarMonth {
 // close the lunar year year − 1, the rest open the lunar year `year`.
 struct SolsticeYear {
   std::once_flag once;
-  std::array<LunarMonth, 13> months{};
+  std::array<MonthStart, 13> months{};
   std::size_t count = 0;
   std::size_t first_month = 0;  // index of 正月
   Day end = 0;
@@ -117,7 +112,7 @@ const SolsticeYear& SolsticeYearOf(int year) {
 
 // A lunar month with the day after its last.
 struct MonthSpan {
-  LunarMonth month;
+  MonthStart month;
   Day end = 0;
 };
 
@@ -149,12 +144,11 @@ bool InCalendarRange(const DateTime& moment) {
   return IsValidDateTime(moment) && moment.year >= kCalendarFirstYear && moment.year <= kCalendarLastYear;
 }
 
+// The stem and branch are always of one polarity here: the month's and hour's
+// stems are counted from branches of their own parity.
 Pillar MakePillar(int stem, int branch) {
-  Pillar pillar(kStems.substr(2 * static_cast<std::size_t>(stem), 2));
-  pillar += kBranches.substr(2 * static_cast<std::size_t>(branch), 2);
-  return pillar;
+  return Pillar::Of(StemAt(stem), BranchAt(branch)).value_or(Pillar());
 }
-Pillar CyclePillar(std::int64_t index) { return MakePillar(Modulo(index, 10), Modulo(index, 12)); }
 
 // The year whose 立春 the moment has reached.
 int LichunYear(const DateTime& moment) {
@@ -170,25 +164,9 @@ LunarDate LunarDateOfDay(int gregorian_year, Day day) {
   if (day >= entry->end) entry = &SolsticeYearOf(++solstice_year);
   std::size_t i = entry->count - 1;
   while (i > 0 && entry->months[i].start > day) --i;
-  const LunarMonth& month = entry->months[i];
+  const MonthStart& month = entry->months[i];
   return {i >= entry->first_month ? solstice_year : solstice_year - 1, month.number,
           static_cast<int>(day - month.start) + 1, month.leap};
-}
-
-GbkText MonthName(const LunarDate& lunar) {
-  GbkText name = lunar.leap ? "闰" : "";
-  if (lunar.month == 11) return name + "冬月";
-  if (lunar.month == 12) return name + "腊月";
-  name += kMonthNumerals.substr(2 * static_cast<std::size_t>(lunar.month - 1), 2);
-  return name + "月";
-}
-
-GbkText DayName(int day) {
-  if (day == 10) return "初十";
-  if (day == 30) return "三十";
-  GbkText name(kDayTens.substr(2 * static_cast<std::size_t>(day / 10), 2));
-  // Day 20 is written 廿十, the tens sign of the days after it, not 二十.
-  return name + GbkText(kDayUnits.substr(2 * static_cast<std::size_t>(day % 10 == 0 ? 9 : day % 10 - 1), 2));
 }
 
 DateTime MomentOfSeconds(Seconds seconds) {
@@ -248,8 +226,8 @@ bool FourPillars(const DateTime& moment, Pillars& pillars) {
   const int hour_branch = (moment.hour + 1) / 2 % 12;
   const int hour_stem = (Modulo(day_cycle, 10) % 5 * 2 + hour_branch) % 10;
 
-  pillars = {CyclePillar(year_cycle), MakePillar(month_stem, (month + 2) % 12), CyclePillar(day_cycle),
-             MakePillar(hour_stem, hour_branch)};
+  pillars = {Pillar::AtCycle(year_cycle), MakePillar(month_stem, (month + 2) % 12),
+             Pillar::AtCycle(day_cycle), MakePillar(hour_stem, hour_branch)};
   return true;
 }
 
@@ -267,10 +245,11 @@ GbkText FormatLunar(const DateTime& moment, std::string_view format) {
       const char code = format[at + 1];
       if (code == 'Y' || code == 'S' || code == 'M' || code == 'D') {
         if (known) {
-          if (code == 'Y') text += CyclePillar(year_cycle);
-          if (code == 'S') text += kAnimals.substr(2 * static_cast<std::size_t>(Modulo(year_cycle, 12)), 2);
-          if (code == 'M') text += MonthName(lunar);
-          if (code == 'D') text += DayName(lunar.day);
+          const Pillar year = Pillar::AtCycle(year_cycle);
+          if (code == 'Y') text += year.Name();
+          if (code == 'S') text += AnimalName(year.branch());
+          if (code == 'M' && lunar.Month()) text += LunarMonthText(*lunar.Month(), LunarSpelling::DateText);
+          if (code == 'D' && lunar.Day()) text += LunarDayText(*lunar.Day(), LunarSpelling::DateText);
         }
         at += 2;
         continue;

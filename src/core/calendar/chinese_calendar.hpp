@@ -16,8 +16,11 @@
 //
 // Every computed year is kept for the life of the process; the functions may be
 // called from several threads at once. None of them throws.
+#include <optional>
 #include <string_view>
 
+#include "core/calendar/lunar_names.hpp"
+#include "core/calendar/stem_branch.hpp"
 #include "core/io/product.hpp"
 #include "core/text/date_time.hpp"
 #include "core/text/gbk_text.hpp"
@@ -27,15 +30,19 @@ namespace tavrin::calendar {
 inline constexpr int kCalendarFirstYear = kFirstBirthYear, kCalendarLastYear = kLastBirthYear;  // Gregorian
 inline constexpr int kLunarFirstYear = 1929, kLunarLastYear = 2030;
 
-// One stem-branch pair, four GBK bytes such as 庚寅.
-using Pillar = GbkText;
+// The four pillars of a moment (stem_branch.hpp); Name() writes each (庚寅).
 struct Pillars {
   Pillar year, month, day, hour;
+  friend bool operator==(const Pillars&, const Pillars&) = default;
 };
 
 struct LunarDate {
   int year = 0, month = 0, day = 0;  // month 1–12, day 1–30
   bool leap = false;
+
+  // The month and day as values; nothing only for a date the calendar did not give.
+  std::optional<LunarMonth> Month() const { return LunarMonth::Of(month, leap); }
+  std::optional<LunarDay> Day() const { return LunarDay::Of(day); }
 };
 
 // The Gregorian date (at 00:00) of a lunar date. False, with `date` untouched,
@@ -52,10 +59,9 @@ bool SolarToLunar(const DateTime& moment, LunarDate& lunar);
 bool FourPillars(const DateTime& moment, Pillars& pillars);
 
 // The format with its codes replaced: %Y the year pillar (changing at 立春), %S
-// that year's animal, %M the lunar month (正月 … 十月, 冬月, 腊月, with 闰 in
-// front of a leap month), %D the lunar day (初一 … 初十, 十一 … 十九, 廿十,
-// 廿一 … 廿九, 三十). Other text is kept. For a moment outside 1930–2030 the
-// codes are replaced by nothing.
+// that year's animal, %M the lunar month and %D the lunar day as the date texts
+// spell them (LunarSpelling::DateText: 冬月, 腊月, 廿十). Other text is kept.
+// For a moment outside 1930–2030 the codes are replaced by nothing.
 GbkText FormatLunar(const DateTime& moment, std::string_view format);
 
 // The moment of term `number` of a Gregorian year, to the second: 1 立春,

@@ -1,11 +1,11 @@
 #include "core/calendar/element_strength.hpp"
 
 #include <charconv>
+#include <utility>
 #include <vector>
 
 #include "core/calendar/pillar_lookups.hpp"
 #include "core/calendar/stem_branch.hpp"
-#include "core/calendar/table_rows.hpp"
 #include "core/text/numbers.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
@@ -13,36 +13,100 @@
 namespace tavrin::calendar {
 namespace {
 
-using tables::RowAfter;
-using tables::RowField;
-
-// The name of a pillar's stem or branch; empty when it has none.
-std::string_view StemNameOf(std::string_view pillar) {
-  const std::optional<Stem> stem = StemOf(pillar);
-  return stem ? StemName(*stem) : std::string_view();
-}
-std::string_view BranchNameOf(std::string_view pillar) {
-  const std::optional<Branch> branch = BranchOf(pillar);
-  return branch ? BranchName(*branch) : std::string_view();
+// A number of a coefficient row; nothing when the field is not one.
+std::optional<double> ReadCoefficient(std::string_view field) {
+  double value = 0;
+  const char* end = field.data() + field.size();
+  const auto [stop, error] = std::from_chars(field.data(), end, value);
+  if (field.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
 }
 
-// The value in column `column` of a coefficient table: the column is found by
-// its name in the table's header line, the value in the row's space-separated
-// list. Nothing when the row, the column or the number is missing.
-std::optional<double> Coefficient(std::string_view table, std::string_view row_opening,
-                                  std::string_view column) {
-  const std::string_view header = TextBefore(table, "\r\n");
-  const std::vector<std::string_view> names = SplitText(header, " ");
-  const std::vector<std::string_view> values = SplitText(RowField(table, row_opening, "//"), " ");
-  for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
-    if (names[i] != column) continue;
-    double value = 0;
-    const char* end = values[i].data() + values[i].size();
-    const auto [stop, error] = std::from_chars(values[i].data(), end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
+// A table row's place and the text after its key; nothing for a row that has
+// no place.
+using PlacedRow = std::optional<std::pair<std::size_t, std::string_view>>;
+
+// The cells of a coefficient table: a header line naming the columns, then
+// rows of space-separated values up to "//", each opened by its key.
+// `row_key` places a row and gives the text after its key; `column_key` places
+// a column's name. A cell stays empty when its row, its column or its number is
+// missing.
+template <std::size_t Rows, std::size_t Columns, typename RowKey, typename ColumnKey>
+std::array<std::array<std::optional<double>, Columns>, Rows> ReadCoefficients(std::string_view table,
+                                                                              RowKey row_key,
+                                                                              ColumnKey column_key) {
+  std::array<std::array<std::optional<double>, Columns>, Rows> cells{};
+  const std::vector<std::string_view> rows = SplitText(table, "\r\n");
+  if (rows.empty()) return cells;
+  const std::vector<std::string_view> names = SplitText(rows[0], " ");
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    const PlacedRow row = row_key(rows[r]);
+    if (!row) continue;
+    const std::vector<std::string_view> values = SplitText(TextBefore(row->second, "//"), " ");
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
+      if (const std::optional<std::size_t> column = column_key(names[i]))
+        cells[row->first][*column] = ReadCoefficient(values[i]);
+    }
   }
-  return std::nullopt;
+  return cells;
+}
+
+template <typename Value>
+std::optional<std::size_t> Place(std::optional<Value> value) {
+  return value ? std::optional(static_cast<std::size_t>(*value)) : std::nullopt;
+}
+
+// Rows by month branch (`寅/1.14 1.14 …//`), columns by stem (甲 … 癸).
+using StemCoefficients = std::array<std::array<std::optional<double>, kStemCount>, kBranchCount>;
+const StemCoefficients& StemCoefficientCells() {
+  static const StemCoefficients cells = ReadCoefficients<kBranchCount, kStemCount>(
+      data::StemCoefficientTable(),
+      [](std::string_view row) -> PlacedRow {
+        const std::optional<std::size_t> month = Place(BranchNamed(TextBefore(row, "/")));
+        if (!month) return std::nullopt;
+        return std::pair(*month, TextAfter(row, "/"));
+      },
+      [](std::string_view name) { return Place(StemNamed(name)); });
+  return cells;
+}
+
+// Rows by branch and hidden stem (`/子癸/1.0 …//`), placed at branch × 10 +
+// stem; columns by month (寅月 … 丑月).
+using HiddenCoefficients =
+    std::array<std::array<std::optional<double>, kBranchCount>, kBranchCount * kStemCount>;
+const HiddenCoefficients& HiddenCoefficientCells() {
+  static const HiddenCoefficients cells = ReadCoefficients<kBranchCount * kStemCount, kBranchCount>(
+      data::HiddenStemCoefficientTable(),
+      [](std::string_view row) -> PlacedRow {
+        const std::string_view key = TextBefore(TextAfter(row, "/"), "/");
+        const std::optional<Branch> branch = key.size() == 4 ? BranchNamed(key.substr(0, 2)) : std::nullopt;
+        const std::optional<Stem> stem = key.size() == 4 ? StemNamed(key.substr(2, 2)) : std::nullopt;
+        if (!branch || !stem) return std::nullopt;
+        return std::pair(static_cast<std::size_t>(IndexOf(*branch) * kStemCount + IndexOf(*stem)),
+                         TextAfter(TextAfter(row, "/"), "/"));
+      },
+      [](std::string_view name) -> std::optional<std::size_t> {
+        if (name.size() != 4 || name.substr(2) != "月") return std::nullopt;
+        return Place(BranchNamed(name.substr(0, 2)));
+      });
+  return cells;
+}
+
+// Rows `|火|火木|水金土|` by day master.
+const std::array<KindGroup, kFiveElements.size()>& KindGroupRows() {
+  static const std::array<KindGroup, kFiveElements.size()> rows = [] {
+    std::array<KindGroup, kFiveElements.size()> read{};
+    for (std::string_view row : SplitText(data::KindGroupTable(), "\r\n")) {
+      const std::string_view rest = TextAfter(row, "|");
+      const Element element = ElementNamed(TextBefore(rest, "|"));
+      if (element == Element::Unknown) continue;
+      const std::string_view groups = TextAfter(rest, "|");
+      read[static_cast<std::size_t>(element)] = {GbkText(TextBefore(groups, "|")),
+                                                 GbkText(TextBefore(TextAfter(groups, "|"), "|"))};
+    }
+    return read;
+  }();
+  return rows;
 }
 
 }  // namespace
@@ -55,37 +119,27 @@ void ElementScores::Add(Element element, double amount) {
   if (element != Element::Unknown) values[static_cast<std::size_t>(element)] += amount;
 }
 
-std::optional<double> StemCoefficient(std::string_view month_branch, std::string_view stem) {
-  if (month_branch.size() != 2 || stem.size() != 2) return std::nullopt;
-  return Coefficient(data::StemCoefficientTable(), GbkText(month_branch) + "/", stem);
+std::optional<double> StemCoefficient(Branch month_branch, Stem stem) {
+  return StemCoefficientCells()[static_cast<std::size_t>(month_branch)][static_cast<std::size_t>(stem)];
 }
 
-std::optional<double> HiddenStemCoefficient(std::string_view branch, std::string_view hidden_stem,
-                                            std::string_view month_branch) {
-  if (branch.size() != 2 || hidden_stem.size() != 2 || month_branch.size() != 2) return std::nullopt;
-  // Built by appending: GCC 12 at -O3 takes a literal prepended to a temporary
-  // string for an overlapping copy (a false -Wrestrict).
-  GbkText row = "/";
-  row.append(branch).append(hidden_stem).append("/");
-  return Coefficient(data::HiddenStemCoefficientTable(), row, GbkText(month_branch) + "月");
+std::optional<double> HiddenStemCoefficient(Branch branch, Stem hidden_stem, Branch month_branch) {
+  const auto row = static_cast<std::size_t>(IndexOf(branch) * kStemCount + IndexOf(hidden_stem));
+  return HiddenCoefficientCells()[row][static_cast<std::size_t>(month_branch)];
 }
 
 ElementScores ScoreChart(const Pillars& pillars) {
   ElementScores scores;
-  const std::string_view month_branch = BranchNameOf(pillars.month);
-  const std::string_view four[] = {pillars.year, pillars.month, pillars.day, pillars.hour};
-  for (std::string_view pillar : four) {
-    const std::string_view stem = StemNameOf(pillar);
-    if (const std::optional<double> value = StemCoefficient(month_branch, stem))
-      scores.Add(StemBranchElement(stem), *value);
+  const Branch month_branch = pillars.month.branch();
+  const Pillar four[] = {pillars.year, pillars.month, pillars.day, pillars.hour};
+  for (Pillar pillar : four) {
+    if (const std::optional<double> value = StemCoefficient(month_branch, pillar.stem()))
+      scores.Add(ElementOf(pillar.stem()), *value);
   }
-  for (std::string_view pillar : four) {
-    const std::string_view branch = BranchNameOf(pillar);
-    const std::string_view hidden = HiddenStems(branch);
-    for (std::size_t at = 0; at + 1 < hidden.size(); at += 2) {
-      const std::string_view stem = hidden.substr(at, 2);
-      if (const std::optional<double> value = HiddenStemCoefficient(branch, stem, month_branch))
-        scores.Add(StemBranchElement(stem), *value);
+  for (Pillar pillar : four) {
+    for (Stem stem : HiddenStemsOf(pillar.branch()).All()) {
+      if (const std::optional<double> value = HiddenStemCoefficient(pillar.branch(), stem, month_branch))
+        scores.Add(ElementOf(stem), *value);
     }
   }
   for (double& value : scores.values) value = RoundHalfAway(value, 2);
@@ -105,10 +159,7 @@ GroupScore GroupScoreText(std::string_view group, const ElementScores& scores) {
 
 KindGroup KindGroups(Element day_master) {
   if (day_master == Element::Unknown) return {};
-  GbkText row = "|";  // appended, for the reason above
-  row.append(ElementName(day_master)).append("|");
-  const std::string_view rest = RowAfter(data::KindGroupTable(), row);
-  return {GbkText(TextBefore(rest, "|")), GbkText(TextBefore(TextAfter(rest, "|"), "|"))};
+  return KindGroupRows()[static_cast<std::size_t>(day_master)];
 }
 
 std::optional<Element> ChooseFavourable(std::string_view candidates, const ElementScores& scores) {
@@ -134,7 +185,7 @@ Balance JudgeBalance(double difference, const KindGroup& groups) {
 FavourableAnalysis AnalyseFavourable(const Pillars& pillars) {
   FavourableAnalysis analysis;
   analysis.scores = ScoreChart(pillars);
-  analysis.day_master = StemBranchElement(StemNameOf(pillars.day));
+  analysis.day_master = ElementOf(pillars.day.stem());
   analysis.groups = KindGroups(analysis.day_master);
   analysis.same = GroupScoreText(analysis.groups.same, analysis.scores);
   analysis.different = GroupScoreText(analysis.groups.different, analysis.scores);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/calendar/chinese_calendar.hpp"
+#include "core/calendar/stem_branch.hpp"
 #include "core/dictionary/element.hpp"
 #include "core/text/gbk_text.hpp"
 
@@ -20,11 +21,11 @@ struct ElementScores {
 };
 
 // The strength of a heavenly stem in the month of `month_branch`, and of a stem
-// hidden in `branch` in that month. Nothing when the table has no such cell
-// (寅 holds 戊 but gives it no strength).
-std::optional<double> StemCoefficient(std::string_view month_branch, std::string_view stem);
-std::optional<double> HiddenStemCoefficient(std::string_view branch, std::string_view hidden_stem,
-                                            std::string_view month_branch);
+// hidden in `branch` in that month, from the coefficient tables (read once).
+// Nothing when the table has no such cell (寅 holds 戊 but gives it no
+// strength).
+std::optional<double> StemCoefficient(Branch month_branch, Stem stem);
+std::optional<double> HiddenStemCoefficient(Branch branch, Stem hidden_stem, Branch month_branch);
 
 // The four stems by their coefficients, then the stems hidden in the four
 // branches, each added to its element; every score rounded to two decimals.

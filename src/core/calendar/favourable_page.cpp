@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/calendar/birth_moment.hpp"
+#include "core/calendar/lunar_names.hpp"
 #include "core/calendar/pillar_lookups.hpp"
 #include "core/io/file_output.hpp"
 #include "core/text/numbers.hpp"
@@ -14,41 +15,22 @@ namespace tavrin::calendar {
 namespace {
 
 // Counts and missing elements are listed in the order of generation.
-constexpr std::string_view kCountOrder = "木火土金水";
-
-// This page names lunar months by number (十一, 十二, not 冬月, 腊月) and writes
-// days 10 and 20 as 十日 and 廿日.
-GbkText MonthCellName(const LunarDate& lunar) {
-  static constexpr std::string_view kNames[] = {"正", "二", "三", "四", "五",   "六",
-                                                "七", "八", "九", "十", "十一", "十二"};
-  if (lunar.month < 1 || lunar.month > 12) return "未知";
-  return GbkText(lunar.leap ? "闰" : "") + GbkText(kNames[lunar.month - 1]);
-}
-
-GbkText DayCellName(int day) {
-  static constexpr std::string_view kUnits = "一二三四五六七八九";
-  if (day < 1 || day > 30) return "未知日";
-  if (day == 10) return "十日";
-  if (day == 20) return "廿日";
-  if (day == 30) return "三十日";
-  static constexpr std::string_view kTens[] = {"初", "十", "廿"};
-  return GbkText(kTens[day / 10]) + GbkText(kUnits.substr(static_cast<std::size_t>(day % 10 - 1) * 2, 2)) +
-         "日";
-}
+constexpr Element kCountOrder[] = {Element::Wood, Element::Fire, Element::Earth, Element::Metal,
+                                   Element::Water};
 
 }  // namespace
 
 GbkText FavourableAnalysisText(const Pillars& pillars, const FavourableAnalysis& analysis) {
-  const GbkText characters = pillars.year + pillars.month + pillars.day + pillars.hour;
+  std::array<int, kFiveElements.size()> count{};
+  for (Pillar pillar : {pillars.year, pillars.month, pillars.day, pillars.hour}) {
+    for (Element element : {ElementOf(pillar.stem()), ElementOf(pillar.branch())})
+      if (element != Element::Unknown) ++count[static_cast<std::size_t>(element)];
+  }
   GbkText counts, missing;
-  for (std::size_t at = 0; at < kCountOrder.size(); at += 2) {
-    const std::string_view element = kCountOrder.substr(at, 2);
-    int count = 0;
-    for (std::size_t c = 0; c + 1 < characters.size(); c += 2) {
-      if (ElementName(StemBranchElement(std::string_view(characters).substr(c, 2))) == element) ++count;
-    }
-    counts += (counts.empty() ? "" : "，") + std::to_string(count) + GbkText(element);
-    if (count == 0) missing += element;
+  for (Element element : kCountOrder) {
+    const int n = count[static_cast<std::size_t>(element)];
+    counts += (counts.empty() ? "" : "，") + std::to_string(n) + GbkText(ElementName(element));
+    if (n == 0) missing += ElementName(element);
   }
   const GbkText difference = RealText(analysis.difference);
   const GbkText favourable = FavourableText(analysis);
@@ -72,12 +54,10 @@ std::optional<FavourablePage> BuildFavourablePage(const DateTime& birth) {
   result.moment = *moment;
   FourPillars(result.moment, result.pillars);
   const Pillars& p = result.pillars;
-  const std::array<GbkText, 4> pillars = {p.year, p.month, p.day, p.hour};
+  const std::array<Pillar, 4> pillars = {p.year, p.month, p.day, p.hour};
   for (std::size_t i = 0; i < 4; ++i) {
     result.elements[i] = PillarElements(pillars[i]);
-    Nayin nayin;
-    LookupNayin(pillars[i], nayin);
-    result.nayin[i] = nayin.name;
+    result.nayin[i] = GbkText(NayinOf(pillars[i]).name);
   }
   result.analysis = AnalyseFavourable(result.pillars);
   result.analysis_text = FavourableAnalysisText(result.pillars, result.analysis);
@@ -92,13 +72,13 @@ std::optional<FavourablePage> BuildFavourablePage(const DateTime& birth) {
       {"公历_日", std::to_string(m.day) + "日"},
       {"公历_时", std::to_string(m.hour) + "时"},
       {"农历_年", FormatLunar(m, "%Y年")},
-      {"农历_月", MonthCellName(lunar) + "月"},
-      {"农历_日", DayCellName(lunar.day)},
-      {"农历_时", GbkText(HourBranch(m.hour)) + "时"},
-      {"年柱", p.year},
-      {"月柱", p.month},
-      {"日柱", p.day},
-      {"时柱", p.hour},
+      {"农历_月", lunar.Month() ? LunarMonthText(*lunar.Month(), LunarSpelling::FavourableCell) : "未知月"},
+      {"农历_日", lunar.Day() ? LunarDayText(*lunar.Day(), LunarSpelling::FavourableCell) : "未知日"},
+      {"农历_时", GbkText(HourBranchName(m.hour)) + "时"},
+      {"年柱", p.year.Name()},
+      {"月柱", p.month.Name()},
+      {"日柱", p.day.Name()},
+      {"时柱", p.hour.Name()},
       {"五行1", result.elements[0]},
       {"五行2", result.elements[1]},
       {"五行3", result.elements[2]},

@@ -39,37 +39,41 @@ std::optional<FourPillarChart> BuildFourPillarChart(const DateTime& birth, std::
   chart.moment = *moment;
   FourPillars(chart.moment, chart.pillars);
   const Pillars& p = chart.pillars;
-  const std::array<GbkText, 4> pillars = {p.year, p.month, p.day, p.hour};
+  const std::array<Pillar, 4> pillars = {p.year, p.month, p.day, p.hour};
 
-  std::array<Nayin, 4> nayin;
-  std::array<GbkText, 4> nayin_names, elements;
+  std::array<GbkText, 4> names, nayin_names, elements;
+  bool present[kFiveElements.size()] = {};
   for (std::size_t i = 0; i < 4; ++i) {
-    LookupNayin(pillars[i], nayin[i]);
-    nayin_names[i] = nayin[i].name;
+    names[i] = pillars[i].Name();
+    nayin_names[i] = GbkText(NayinOf(pillars[i]).name);
     elements[i] = PillarElements(pillars[i]);
+    for (Element element : {ElementOf(pillars[i].stem()), ElementOf(pillars[i].branch())})
+      if (element != Element::Unknown) present[static_cast<std::size_t>(element)] = true;
   }
   GbkText missing;
   for (Element each : kFiveElements) {
-    const std::string_view element = ElementName(each);
-    if (FindText(elements[0] + elements[1] + elements[2] + elements[3], element) < 0) missing += element;
+    if (!present[static_cast<std::size_t>(each)]) missing += ElementName(each);
   }
+  const Nayin& year_nayin = NayinOf(p.year);
 
   const int year = chart.moment.year;
   DateTime festival;
   const GbkText festival_text = LunarToSolar(year, 1, 1, false, festival) ? MonthDayText(festival) : "";
   const DateTime lichun = SolarTermMoment(year, 1);
-  chart.animal = FormatLunar(chart.moment, "%S");
-  chart.patron_buddha = PatronBuddha(chart.animal);
+  // The animal is the year pillar's, changing at 立春 as the year pillar does.
+  chart.animal = AnimalName(p.year.branch());
+  chart.patron_buddha = PatronBuddha(p.year.branch());
   chart.favourable = FavourableText(AnalyseFavourable(chart.pillars));
 
   chart.lines = {
       "公历：" + std::to_string(year) + "年" + MonthDayText(chart.moment) +
           std::to_string(chart.moment.hour) + "时(" + GbkText(WeekdayName(chart.moment)) + ")",
-      "农历：" + FormatLunar(chart.moment, "%Y年%M%D") + "日" + GbkText(HourBranch(chart.moment.hour)) + "时",
+      "农历：" + FormatLunar(chart.moment, "%Y年%M%D") + "日" + GbkText(HourBranchName(chart.moment.hour)) +
+          "时",
       "春节：" + festival_text + " / 立春：" + MonthDayText(lichun) + std::to_string(lichun.hour) + "时",
-      "天运五行：" + nayin[0].element + " / " + nayin[0].entry,
+      "天运五行：" + GbkText(ElementName(year_nayin.element)) + " / " + year_nayin.Entry(),
       "纳音：" + JoinPillars(nayin_names),
-      "八字：" + JoinPillars(pillars),
+      "八字：" + JoinPillars(names),
       "五行：" + JoinPillars(elements) + (missing.empty() ? "" : " (五行缺" + missing + ")"),
       "生肖：" + chart.animal + " / 本命佛：" + chart.patron_buddha + " / 喜用神：" + chart.favourable,
   };

@@ -14,6 +14,14 @@ enum class Element : std::uint8_t { Metal, Wood, Water, Fire, Earth, Unknown };
 inline constexpr std::array<Element, 5> kFiveElements = {Element::Metal, Element::Wood, Element::Water,
                                                          Element::Fire, Element::Earth};
 
+// The two cycles between the elements. Each element generates (生) the next of
+// 木 火 土 金 水 and overcomes (克) the one after that: wood feeds fire, fire
+// leaves earth, earth bears metal, metal carries water, water feeds wood; wood
+// overcomes earth, earth water, water fire, fire metal, metal wood. Unknown
+// gives Unknown.
+Element Generates(Element element);
+Element Overcomes(Element element);
+
 // 金 木 水 火 土, or 未 for Unknown (GBK).
 std::string_view ElementName(Element element);
 

@@ -7,6 +7,7 @@
 #include "core/calendar/birth_moment.hpp"
 #include "core/calendar/favourable_page.hpp"
 #include "core/calendar/four_pillar_chart.hpp"
+#include "core/calendar/pillars_named.hpp"
 #include "core/calendar/solar_term_page.hpp"
 #include "core/io/file_output.hpp"
 #include "core/text/search.hpp"
@@ -87,7 +88,7 @@ TEST(FourPillarChart, PageBreaksEveryLineTwiceAndCarriesTheAnnouncement) {
 }
 
 TEST(FavourableAnalysisText, TextOfAWholeChart) {
-  const Pillars pillars = {"庚寅", "戊寅", "辛卯", "甲午"};
+  const Pillars pillars = test::PillarsNamed("庚寅", "戊寅", "辛卯", "甲午");
   const FavourableAnalysis analysis = AnalyseFavourable(pillars);
   EXPECT_EQ(analysis.day_master, Element::Metal);
   EXPECT_EQ(analysis.favourable, Element::Earth);
@@ -101,10 +102,10 @@ TEST(FavourableAnalysisText, TextOfAWholeChart) {
 
 TEST(FavourableAnalysisText, MissingElementsOnlyWhenSomeAreMissing) {
   // All five present: no "五行缺" at all.
-  const Pillars all = {"己卯", "丙子", "己未", "庚午"};
+  const Pillars all = test::PillarsNamed("己卯", "丙子", "己未", "庚午");
   EXPECT_EQ(FindText(FavourableAnalysisText(all, AnalyseFavourable(all)), "五行缺"), -1);
   // Neither 木 nor 火: listed in the order 木 火 土 金 水.
-  const Pillars cold = {"庚辰", "庚辰", "戊戌", "壬子"};
+  const Pillars cold = test::PillarsNamed("庚辰", "庚辰", "戊戌", "壬子");
   const GbkText text = FavourableAnalysisText(cold, AnalyseFavourable(cold));
   EXPECT_EQ(text.rfind("五行统计：0木，0火，4土，2金，2水。五行缺木火；日主天干为土；", 0), 0u) << text;
 }
@@ -113,7 +114,7 @@ TEST(FavourableAnalysisText, DifferenceIsWrittenAsTheSumsShowIt) {
   // 3.54 − 4.1 is −0.5599999999999996 in binary; the page shows −0.56, twice.
   FavourableAnalysis analysis;
   analysis.difference = 3.54 - 4.1;
-  const GbkText text = FavourableAnalysisText({"庚寅", "戊寅", "辛卯", "甲午"}, analysis);
+  const GbkText text = FavourableAnalysisText(test::PillarsNamed("庚寅", "戊寅", "辛卯", "甲午"), analysis);
   EXPECT_GE(FindText(text, "〖差值〗：-0.56分；〖综合旺衰得分〗：-0.56分，"), 1) << text;
 }
 

@@ -29,7 +29,8 @@ std::string DescribeYear(int year) {
     Pillars pillars;
     SolarToLunar(moment, lunar);
     FourPillars(moment, pillars);
-    text += FormatLunar(moment, "%M%D") + pillars.year + pillars.month + pillars.day + pillars.hour;
+    text += FormatLunar(moment, "%M%D") + pillars.year.Name() + pillars.month.Name() + pillars.day.Name() +
+            pillars.hour.Name();
   }
   return text;
 }

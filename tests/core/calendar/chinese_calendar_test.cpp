@@ -13,7 +13,8 @@ namespace {
 std::string PillarText(const DateTime& moment) {
   Pillars pillars;
   if (!FourPillars(moment, pillars)) return "out of range";
-  return pillars.year + " " + pillars.month + " " + pillars.day + " " + pillars.hour;
+  return pillars.year.Name() + " " + pillars.month.Name() + " " + pillars.day.Name() + " " +
+         pillars.hour.Name();
 }
 
 DateTime Plus(DateTime moment, int seconds) {
@@ -163,9 +164,10 @@ TEST(ChineseCalendar, OutOfRangeMomentsLeaveTheOutputsAlone) {
     LunarDate lunar{7, 7, 7, true};
     EXPECT_FALSE(SolarToLunar(moment, lunar));
     EXPECT_EQ(lunar.year * 10000 + lunar.month * 100 + lunar.day, 70707);
-    Pillars pillars{"a", "b", "c", "d"};
+    const Pillars before{Pillar::AtCycle(1), Pillar::AtCycle(2), Pillar::AtCycle(3), Pillar::AtCycle(4)};
+    Pillars pillars = before;
     EXPECT_FALSE(FourPillars(moment, pillars));
-    EXPECT_EQ(pillars.year + pillars.month + pillars.day + pillars.hour, "abcd");
+    EXPECT_EQ(pillars, before);
   }
   const int terms[][2] = {{1929, 1}, {2031, 1}, {2010, 0}, {2010, 25}};
   for (const auto& term : terms) EXPECT_EQ(SolarTermMoment(term[0], term[1]), InvalidMoment);

@@ -1,5 +1,6 @@
 // Weighing the elements of a chart and choosing its favourable element.
 #include "core/calendar/element_strength.hpp"
+#include "core/calendar/pillars_named.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ ElementScores Scores(double metal, double wood, double water, double fire, doubl
 TEST(ScoreChart, AddsStemsAndHiddenStemsByTheMonthAndRounds) {
   // 寅 month. Stems: 庚 金 1.0, 戊 土 1.06, 辛 金 1.0, 甲 木 1.14. Hidden: 寅 twice
   // (甲 0.798, 丙 0.36), 卯 (乙 1.14), 午 (丁 1.2); 木 3.876 rounds to 3.88.
-  const ElementScores scores = ScoreChart({"庚寅", "戊寅", "辛卯", "甲午"});
+  const ElementScores scores = ScoreChart(test::PillarsNamed("庚寅", "戊寅", "辛卯", "甲午"));
   EXPECT_EQ(scores.values, Scores(2, 3.88, 0, 1.92, 1.06).values);
 }
 
@@ -22,7 +23,7 @@ TEST(ScoreChart, BranchesAddOnlyTheHiddenStemsThatHaveACoefficient) {
   // and the 己 of 午 add nothing, so 土 stays 0 with no 土 stem.
   // 寅 month. Stems: 丁 1.2, 甲 1.14, 庚 1.0, 壬 1.0. Hidden: 巳 庚 0.3, 丙 0.84;
   // 寅 甲 0.798, 丙 0.36; 午 丁 1.2; 申 庚 0.7, 壬 0.3.
-  const ElementScores scores = ScoreChart({"丁巳", "甲寅", "庚午", "壬申"});
+  const ElementScores scores = ScoreChart(test::PillarsNamed("丁巳", "甲寅", "庚午", "壬申"));
   EXPECT_EQ(scores.values, Scores(2, 1.94, 1.3, 3.6, 0).values);
 }
 

@@ -42,7 +42,8 @@ GbkText DayLine(DateTime date) {
     date.hour = hour;
     Pillars pillars;
     if (!FourPillars(date, pillars)) return "no pillars";
-    line += "\t" + pillars.year + " " + pillars.month + " " + pillars.day + " " + pillars.hour;
+    line += "\t" + pillars.year.Name() + " " + pillars.month.Name() + " " + pillars.day.Name() + " " +
+            pillars.hour.Name();
   }
   return line;
 }
