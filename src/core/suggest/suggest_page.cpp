@@ -176,7 +176,7 @@ GbkText BuildSuggestPage(const SuggestRequest& request, const std::vector<Sugges
   title += "姓宝宝的名字推荐";
   GbkText rows;
   for (const Suggestion& suggestion : suggestions) rows += NameRow(suggestion);
-  return FillPlaceholders(
+  return FillTemplate(
       data::SuggestPageTemplate(),
       {{"{/标题}", title}, {"{/条件}", RequestSummary(request, suggestions.size())}, {"{/名字}", rows}});
 }
