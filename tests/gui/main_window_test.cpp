@@ -23,6 +23,7 @@
 #include "gui/app/control_names.hpp"
 #include "gui/app/desktop.hpp"
 #include "gui/app/eliding_label.hpp"
+#include "gui/app/gbk_qt.hpp"
 #include "gui/app/main_window.hpp"
 #include "gui/app/translations.hpp"
 #include "gui/batch/batch_window.hpp"
@@ -31,6 +32,7 @@
 
 using tavrin::gui::MainWindow;
 namespace controls = tavrin::gui::controls;
+namespace birth_buttons = tavrin::gui::test::birth_buttons;
 using tavrin::gui::test::Gbk;
 using tavrin::gui::test::PrivateFolders;
 using tavrin::gui::test::ReadFile;
@@ -235,7 +237,7 @@ class MainWindowTest : public QObject {
     Choose(controls::kSolarYear, QStringLiteral(u"2001"));
     Choose(controls::kSolarMonth, QStringLiteral(u"2"));
     Choose(controls::kSolarDay, QStringLiteral(u"29"));
-    Click(controls::kFourPillarButton);
+    Click(birth_buttons::kFourPillar);
     QCOMPARE(desktop_.messages, QStringList{QStringLiteral(u"所选时间不存在")});
     QVERIFY(!QFile::exists(DataDir() + QStringLiteral(u"生辰八字.htm")));
 
@@ -248,7 +250,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(tavrin::calendar::LeapMonth(2010), 0);  // so month n is item n - 1
     Combo(controls::kLunarMonth)->setCurrentIndex(short_month - 1);
     Choose(controls::kLunarDay, QStringLiteral(u"三十"));
-    for (const char16_t* button : {controls::kFavourableButton, controls::kPatronBuddhaButton}) {
+    for (const char16_t* button : {birth_buttons::kFavourable, controls::kPatronBuddhaButton}) {
       desktop_.messages.clear();
       Click(button);
       QCOMPARE(desktop_.messages, QStringList{QStringLiteral(u"您所选的农历时间不存在!2010年%1月只有29天。")
@@ -439,14 +441,25 @@ class MainWindowTest : public QObject {
     Choose(controls::kSolarDay, QStringLiteral(u"10"));
     Choose(controls::kSolarHour, QStringLiteral(u"12"));
     const std::pair<const char16_t*, QString> pages[] = {
-        {controls::kFourPillarButton, QStringLiteral(u"2010年2月10日12时 · 四柱")},
-        {controls::kFavourableButton, QStringLiteral(u"2010年2月10日12时 · 喜用神")},
-        {controls::kSolarTermButton, QStringLiteral(u"2010年2月10日12时 · 节气")},
+        {birth_buttons::kFourPillar, QStringLiteral(u"2010年2月10日12时 · 四柱")},
+        {birth_buttons::kFavourable, QStringLiteral(u"2010年2月10日12时 · 喜用神")},
+        {birth_buttons::kSolarTerm, QStringLiteral(u"2010年2月10日12时 · 节气")},
         {controls::kPatronBuddhaButton, QStringLiteral(u"2010年2月10日12时 · 虎年本命佛")},
     };
     for (const auto& [button, status] : pages) {
       Click(button);
       QCOMPARE(Status(), status);
+    }
+    // Every page of the table has its button, which writes and shows that page.
+    for (const tavrin::calendar::BirthPage& page : tavrin::calendar::BirthPages()) {
+      const QString name = tavrin::gui::FromGbk(page.button_name);
+      auto* button = window_->findChild<QPushButton*>(name);
+      QVERIFY2(button, qPrintable(name));
+      QCOMPARE(button->text(), tavrin::gui::FromGbk(page.button_text));
+      QFile::remove(DataDir() + tavrin::gui::FromGbk(page.page.file));
+      button->click();
+      QTRY_COMPARE_WITH_TIMEOUT(Shown(), DataDir() + tavrin::gui::FromGbk(page.page.file), 10000);
+      QCOMPARE(Status(), QStringLiteral(u"2010年2月10日12时 · ") + tavrin::gui::FromGbk(page.status));
     }
   }
 
