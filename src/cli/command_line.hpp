@@ -18,9 +18,9 @@ inline constexpr int kUsageError = 2;
 
 struct Command {
   std::string_view name;
-  std::string_view synopsis;                              // "char TEXT"
-  std::string_view summary;                               // one line for the overview
-  std::string_view details;                               // the full help, ending with an example
+  std::string_view synopsis;                                          // "char TEXT"
+  std::string_view summary;                                           // one line for the overview
+  std::string_view details;                                           // the full help, ending with an example
   std::function<int(const std::vector<std::string>& arguments)> run;  // arguments after the name, UTF-8
 };
 

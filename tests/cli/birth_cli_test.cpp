@@ -82,9 +82,9 @@ TEST(BirthCli, EveryBirthPageOfTheTableIsACommand) {
     EXPECT_NE(overview.find("  " + command + " DATE H [--lunar] [--leap] [--out DIR]"), std::string::npos)
         << command;
     EXPECT_NE(overview.find(GbkToUtf8(page.summary).text), std::string::npos) << command;
-    EXPECT_EQ(RunCli({"help", command}).out,
-              "Usage: tavrin-cli " + command + " DATE H [--lunar] [--leap] [--out DIR]\n\n" +
-                  GbkToUtf8(page.details).text);
+    EXPECT_EQ(RunCli({"help", command}).out, "Usage: tavrin-cli " + command +
+                                                 " DATE H [--lunar] [--leap] [--out DIR]\n\n" +
+                                                 GbkToUtf8(page.details).text);
   }
 }
 
@@ -94,7 +94,8 @@ TEST_F(BirthCliFiles, EveryPageOfTheTableIsWrittenByItsCommand) {
   for (const calendar::BirthPage& page : calendar::BirthPages()) {
     const std::string command(page.command);
     EXPECT_EQ(RunCli({command, "1990-07-02", "0", "--out", folder_.Root().string()}).status, 0) << command;
-    EXPECT_GBK_EQ(Read(PathInDirectory(folder_.Root().string(), page.page.file)), GoldenGbk("birth_pages/" + command + "-1990-07-02-0.htm"));
+    EXPECT_GBK_EQ(Read(PathInDirectory(folder_.Root().string(), page.page.file)),
+                  GoldenGbk("birth_pages/" + command + "-1990-07-02-0.htm"));
   }
 }
 

@@ -43,8 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // reads its lists' names.
   const bool lunar = !fields[7].empty() && (static_cast<unsigned char>(fields[7][0]) & 1) != 0;
   const int hour = ReadNumber(fields[3]);
-  const BirthDate date = lunar ? BirthDate(LunarBirthDate{ReadNumber(fields[0]), month, leap, day, hour})
-                               : BirthDate(SolarBirthDate{ReadNumber(fields[0]), numbers[1], numbers[2], hour});
+  const BirthDate date = lunar
+                             ? BirthDate(LunarBirthDate{ReadNumber(fields[0]), month, leap, day, hour})
+                             : BirthDate(SolarBirthDate{ReadNumber(fields[0]), numbers[1], numbers[2], hour});
   const BirthMoment birth = AssembleBirthMoment(date);
   FUZZ_CHECK(birth.moment == InvalidMoment || IsValidDateTime(birth.moment));
   FUZZ_CHECK(!birth.refusal || birth.moment == InvalidMoment);
@@ -52,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A lunar date that does not exist says so (an hour outside the list's 0–23
   // gives InvalidMoment without a refusal; the pages then refuse it), and its
   // refusal can be worded.
-  if (lunar && birth.moment == InvalidMoment && hour >= 0 && hour <= 23) FUZZ_CHECK(birth.refusal.has_value());
+  if (lunar && birth.moment == InvalidMoment && hour >= 0 && hour <= 23)
+    FUZZ_CHECK(birth.refusal.has_value());
   if (birth.refusal) FUZZ_CHECK(LunarDateRefusalText(*birth.refusal).starts_with(kLunarDateMissingMessage));
   if (const std::optional<DateTime> analysable = AnalysableMoment(birth.moment)) {
     FUZZ_CHECK(analysable->year >= 1930 && analysable->year <= 2031 && IsValidDateTime(*analysable));

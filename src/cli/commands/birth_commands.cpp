@@ -27,9 +27,9 @@ int RunBirthPage(const Command& command, const calendar::BirthPage& page,
     // The companion is a file the window creates once and then leaves alone.
     status = page.companion_file.empty()
                  ? WritePageFiles(name, birth.out_dir, {{page.page.file, made->page}})
-                 : WritePageFiles(name, birth.out_dir,
-                                  {{page.companion_file, "", /*only_when_missing=*/true},
-                                   {page.page.file, made->page}});
+                 : WritePageFiles(
+                       name, birth.out_dir,
+                       {{page.companion_file, "", /*only_when_missing=*/true}, {page.page.file, made->page}});
     if (status != kSuccess) return status;
   }
   return Output(name, made->text);

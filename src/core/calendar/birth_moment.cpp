@@ -74,7 +74,8 @@ std::optional<LunarDateRefusal> RefuseLunarDate(const LunarBirthDate& date) {
   const auto refused = [&date](Reason reason) {
     return LunarDateRefusal{reason, date, LeapMonth(date.year)};
   };
-  if (LunarMonthName(date.month).empty() || LunarDayName(date.day).empty()) return refused(Reason::NotAMonthOrDay);
+  if (LunarMonthName(date.month).empty() || LunarDayName(date.day).empty())
+    return refused(Reason::NotAMonthOrDay);
   if (date.leap && LeapMonth(date.year) != date.month)
     return refused(LeapMonth(date.year) == 0 ? Reason::NoLeapMonth : Reason::OtherLeapMonth);
   DateTime solar;

@@ -48,72 +48,74 @@ std::optional<BirthPageMade> MakeSolarTermPage(const DateTime& birth, std::strin
 }
 
 constexpr BirthPage kBirthPages[] = {
-    {kFourPillarPage,
-     {},
-     "按钮5",
-     "生辰八字分析(&Z)",
-     "四柱",
-     "chart",
-     "the four-pillar chart of a birth moment",
-     "Prints the four-pillar chart of the birth at hour H of DATE, one chart line per\n"
-     "output line: the moment in both calendars, the Spring Festival and 立春 of the\n"
-     "year, the nayin, the pillars and their elements, the animal with its patron\n"
-     "Buddha and the favourable element. DATE is YYYY-MM-DD in the years 1930-2030\n"
-     "and H the hour 0-23; with --lunar, DATE is a lunar year-month-day (month 1-12,\n"
-     "day 1-30) and --leap asks for that year's leap month of that number.\n"
-     "--out DIR also writes the page 生辰八字.htm (GBK) into the existing directory DIR.\n"
-     "A moment that does not exist is refused with the application's message.\n"
-     "\n"
-     "Example:\n"
-     "  tavrin-cli chart 2010-02-10 12\n"
-     "  公历：2010年2月10日12时(星期三)\n"
-     "  农历：庚寅年腊月廿七日午时\n"
-     "  ...\n",
-     MakeFourPillarPage},
-    {kFavourablePage,
-     {},
-     "按钮6",
-     "喜用神分析(&X)",
-     "喜用神",
-     "xys",
-     "the favourable-element analysis of a birth moment",
-     "Prints the favourable-element analysis of the birth at hour H of DATE: a line of\n"
-     "the four pillars, a line of their elements and a line of their nayin (a field\n"
-     "each), the analysis text without markup in two lines, and last the favourable\n"
-     "element alone. "
-     "DATE is YYYY-MM-DD in the years 1930-2030 and H the hour 0-23;\n"
-     "with --lunar, DATE is a lunar year-month-day (month 1-12, day 1-30) and --leap\n"
-     "asks for that year's leap month of that number. --out DIR also writes the page\n"
-     "xys.htm (GBK) into the existing directory DIR.\n"
-     "\n"
-     "Example:\n"
-     "  tavrin-cli xys 2010-02-10 12\n"
-     "  庚寅\t戊寅\t辛卯\t甲午\n"
-     "  ...\n",
-     MakeFavourablePage},
-    {kSolarTermPage,
-     data_files::kTermLink,  // the empty page the term links go through
-     "按钮8",
-     "节气分析(&J)",
-     "节气",
-     "jieqi",
-     "the solar terms of a birth year, the nearest one marked",
-     "Prints the 24 solar terms of the year of the birth at hour H of DATE in the\n"
-     "page's order (小寒 first), one line each: the name, the moment the term begins\n"
-     "as M月D日H时, and * in a third field on the term nearest to the birth (empty on\n"
-     "the others). "
-     "DATE is YYYY-MM-DD in the years 1930-2030 and H the hour 0-23;\n"
-     "with --lunar, DATE is a lunar year-month-day (month 1-12, day 1-30) and --leap\n"
-     "asks for that year's leap month of that number. --out DIR also writes the page\n"
-     "jieqi.htm (GBK) and, when missing, the empty ok.htm into the existing directory DIR.\n"
-     "\n"
-     "Example:\n"
-     "  tavrin-cli jieqi 2010-02-04 6\n"
-     "  小寒\t1月5日19时\t\n"
-     "  大寒\t1月20日12时\t\n"
-     "  立春\t2月4日6时\t*\n"
-     "  ...\n",
-     MakeSolarTermPage},
+    {
+        .page = kFourPillarPage,
+        .button_name = "按钮5",
+        .button_text = "生辰八字分析(&Z)",
+        .status = "四柱",
+        .command = "chart",
+        .summary = "the four-pillar chart of a birth moment",
+        .details = "Prints the four-pillar chart of the birth at hour H of DATE, one chart line per\n"
+                   "output line: the moment in both calendars, the Spring Festival and 立春 of the\n"
+                   "year, the nayin, the pillars and their elements, the animal with its patron\n"
+                   "Buddha and the favourable element. DATE is YYYY-MM-DD in the years 1930-2030\n"
+                   "and H the hour 0-23; with --lunar, DATE is a lunar year-month-day (month 1-12,\n"
+                   "day 1-30) and --leap asks for that year's leap month of that number.\n"
+                   "--out DIR also writes the page 生辰八字.htm (GBK) into the existing directory DIR.\n"
+                   "A moment that does not exist is refused with the application's message.\n"
+                   "\n"
+                   "Example:\n"
+                   "  tavrin-cli chart 2010-02-10 12\n"
+                   "  公历：2010年2月10日12时(星期三)\n"
+                   "  农历：庚寅年腊月廿七日午时\n"
+                   "  ...\n",
+        .make = MakeFourPillarPage,
+    },
+    {
+        .page = kFavourablePage,
+        .button_name = "按钮6",
+        .button_text = "喜用神分析(&X)",
+        .status = "喜用神",
+        .command = "xys",
+        .summary = "the favourable-element analysis of a birth moment",
+        .details = "Prints the favourable-element analysis of the birth at hour H of DATE: a line of\n"
+                   "the four pillars, a line of their elements and a line of their nayin (a field\n"
+                   "each), the analysis text without markup in two lines, and last the favourable\n"
+                   "element alone. DATE is YYYY-MM-DD in the years 1930-2030 and H the hour 0-23;\n"
+                   "with --lunar, DATE is a lunar year-month-day (month 1-12, day 1-30) and --leap\n"
+                   "asks for that year's leap month of that number. --out DIR also writes the page\n"
+                   "xys.htm (GBK) into the existing directory DIR.\n"
+                   "\n"
+                   "Example:\n"
+                   "  tavrin-cli xys 2010-02-10 12\n"
+                   "  庚寅\t戊寅\t辛卯\t甲午\n"
+                   "  ...\n",
+        .make = MakeFavourablePage,
+    },
+    {
+        .page = kSolarTermPage,
+        .companion_file = data_files::kTermLink,  // the empty page the term links go through
+        .button_name = "按钮8",
+        .button_text = "节气分析(&J)",
+        .status = "节气",
+        .command = "jieqi",
+        .summary = "the solar terms of a birth year, the nearest one marked",
+        .details = "Prints the 24 solar terms of the year of the birth at hour H of DATE in the\n"
+                   "page's order (小寒 first), one line each: the name, the moment the term begins\n"
+                   "as M月D日H时, and * in a third field on the term nearest to the birth (empty on\n"
+                   "the others). DATE is YYYY-MM-DD in the years 1930-2030 and H the hour 0-23;\n"
+                   "with --lunar, DATE is a lunar year-month-day (month 1-12, day 1-30) and --leap\n"
+                   "asks for that year's leap month of that number. --out DIR also writes the page\n"
+                   "jieqi.htm (GBK) and, when missing, the empty ok.htm into the existing directory DIR.\n"
+                   "\n"
+                   "Example:\n"
+                   "  tavrin-cli jieqi 2010-02-04 6\n"
+                   "  小寒\t1月5日19时\t\n"
+                   "  大寒\t1月20日12时\t\n"
+                   "  立春\t2月4日6时\t*\n"
+                   "  ...\n",
+        .make = MakeSolarTermPage,
+    },
 };
 
 }  // namespace

@@ -24,8 +24,8 @@ struct BirthPageMade {
 };
 
 struct BirthPage {
-  Page page;                        // its file, its template and where the announcement goes
-  std::string_view companion_file;  // created empty beside the page when missing; or empty
+  Page page;                             // its file, its template and where the announcement goes
+  std::string_view companion_file = {};  // created empty beside the page when missing; or empty
   // The window: the button's object name and caption, and what the status bar
   // says after the moment ("2010年2月10日12时 · 四柱").
   std::string_view button_name, button_text, status;

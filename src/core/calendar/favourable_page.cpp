@@ -1,6 +1,5 @@
 #include "core/calendar/favourable_page.hpp"
 
-
 #include "core/calendar/birth_moment.hpp"
 #include "core/calendar/pillar_lookups.hpp"
 #include "core/text/numbers.hpp"

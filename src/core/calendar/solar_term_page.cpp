@@ -75,13 +75,12 @@ std::optional<SolarTermPage> BuildSolarTermPage(const DateTime& birth) {
   rows = ReplaceAll(rows, "<!--" + result.terms[nearest].name + (result.star_after_date ? "2" : "1") + "-->",
                     star);
 
-  result.page = FillPage(
-      kSolarTermPage,
-      {{"{/year}", std::to_string(year)},
-       {"{/节气表}", rows},
-       {GbkText(kBirthdayMarker),
-        "<br>" + star + "<font color=red>：生日" + DateTimeText(result.moment) + "所处位置</font>"}},
-      {});
+  result.page = FillPage(kSolarTermPage,
+                         {{"{/year}", std::to_string(year)},
+                          {"{/节气表}", rows},
+                          {GbkText(kBirthdayMarker), "<br>" + star + "<font color=red>：生日" +
+                                                         DateTimeText(result.moment) + "所处位置</font>"}},
+                         {});
   return result;
 }
 

@@ -24,7 +24,8 @@ GbkText AnnouncementMarkup(AnnouncementPlace place, std::string_view announcemen
 
 GbkText FillPage(const Page& page, TemplateValues values, std::string_view announcement) {
   if (page.announcement == AnnouncementPlace::Bottom) {
-    values.emplace_back(GbkText(kBottomAnnouncementMarker), AnnouncementMarkup(page.announcement, announcement));
+    values.emplace_back(GbkText(kBottomAnnouncementMarker),
+                        AnnouncementMarkup(page.announcement, announcement));
   } else if (page.announcement == AnnouncementPlace::Top && !announcement.empty()) {
     values.emplace_back(GbkText(kTopAnnouncementMarker), AnnouncementMarkup(page.announcement, announcement));
   }

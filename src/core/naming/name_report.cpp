@@ -144,9 +144,11 @@ WrittenFile WriteNameReportFiles(const NameReportFiles& files, const std::string
 NameTestOutcome RunNameTest(std::string_view surname, std::string_view given, const std::string& data_dir,
                             std::string_view announcement) {
   const GbkText surname_text = RemoveBlanks(surname);
-  if (surname_text.empty()) return {NameRefusal{NameRefusal::Reason::Blank, NamePart::Surname, {}}, {}, {}, false};
+  if (surname_text.empty())
+    return {NameRefusal{NameRefusal::Reason::Blank, NamePart::Surname, {}}, {}, {}, false};
   const GbkText given_text = RemoveBlanks(given);
-  if (given_text.empty()) return {NameRefusal{NameRefusal::Reason::Blank, NamePart::Given, {}}, {}, {}, false};
+  if (given_text.empty())
+    return {NameRefusal{NameRefusal::Reason::Blank, NamePart::Given, {}}, {}, {}, false};
   const CleanedName name = CleanName(surname_text, given_text);
   if (std::optional<NameRefusal> refusal = RefuseName(name)) return {std::move(refusal), {}, {}, false};
   NameTestOutcome outcome;

@@ -24,8 +24,8 @@
 #include <chrono>
 
 #include "core/batch/batch_scoring.hpp"
-#include "core/calendar/chinese_calendar.hpp"
 #include "core/calendar/birth_pages.hpp"
+#include "core/calendar/chinese_calendar.hpp"
 #include "core/dictionary/char_info.hpp"
 #include "core/io/product.hpp"
 #include "core/naming/name_report.hpp"
@@ -260,8 +260,8 @@ void MainWindow::FitToFont() {
   // desktop's font when it changes.
   const int unit = centralWidget()->fontMetrics().height();
   for (QLineEdit* edit : {surname_edit_, given_edit_}) edit->setFixedWidth(unit * 5);
-  std::vector<QPushButton*> buttons = {name_test_button_, batch_button_,  suggest_button_,
-                                       patron_buddha_button_, copy_button_, print_button_};
+  std::vector<QPushButton*> buttons = {name_test_button_,     batch_button_, suggest_button_,
+                                       patron_buddha_button_, copy_button_,  print_button_};
   buttons.insert(buttons.end(), birth_page_buttons_.begin(), birth_page_buttons_.end());
   for (QPushButton* button : buttons) button->setMinimumWidth(std::max(unit * 6, button->sizeHint().width()));
   view_->setMinimumSize(unit * 20, unit * 8);
@@ -523,7 +523,8 @@ void MainWindow::RunNameTest() {
       ToGbk(surname_edit_->text()), ToGbk(given_edit_->text()), locations_.data_dir, AnnouncementText());
   if (outcome.refusal) {
     desktop_.ShowMessage(this, FromGbk(NameRefusalText(*outcome.refusal)));
-    (outcome.refusal->part == NamePart::Surname ? surname_edit_ : given_edit_)->setFocus(Qt::OtherFocusReason);
+    (outcome.refusal->part == NamePart::Surname ? surname_edit_ : given_edit_)
+        ->setFocus(Qt::OtherFocusReason);
     return;
   }
   QString status;

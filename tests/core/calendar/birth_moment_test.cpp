@@ -137,7 +137,8 @@ TEST(AnalysableMoment, TheWholeHourOfADateTheCalendarCovers) {
   EXPECT_EQ(AnalysableMoment({2001, 2, 29, 6}), std::nullopt);
   EXPECT_EQ(AnalysableMoment({1929, 12, 31, 23}), std::nullopt);
   // The last days of lunar 2030 fall in 2031, beyond the calendar.
-  EXPECT_EQ(AnalysableMoment(AssembleBirthMoment(LunarBirthDate{2030, 12, false, 29, 0}).moment), std::nullopt);
+  EXPECT_EQ(AnalysableMoment(AssembleBirthMoment(LunarBirthDate{2030, 12, false, 29, 0}).moment),
+            std::nullopt);
 }
 
 }  // namespace

@@ -253,7 +253,8 @@ TEST(BirthPages, EachEntryHasItsOwnFileButtonAndCommand) {
     EXPECT_TRUE(commands.insert(page.command).second) << page.command;
     EXPECT_FALSE(page.button_text.empty() || page.status.empty() || page.summary.empty()) << page.command;
     EXPECT_TRUE(page.details.ends_with("\n")) << page.command;
-    EXPECT_NE(page.details.find("Example:\n  tavrin-cli " + std::string(page.command) + " "), std::string::npos)
+    EXPECT_NE(page.details.find("Example:\n  tavrin-cli " + std::string(page.command) + " "),
+              std::string::npos)
         << page.command;
   }
 }
