@@ -104,7 +104,7 @@ std::optional<FavourablePage> BuildFavourablePage(const DateTime& birth) {
       {"{/纳音4}", result.nayin[3]},
       {"{/分析内容}", result.analysis_text},
   };
-  result.page = FillPage(kFavourablePage, values, {});
+  result.page = FillPage(kFavourablePage, values);
   return result;
 }
 

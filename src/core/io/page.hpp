@@ -38,7 +38,7 @@ GbkText AnnouncementMarkup(AnnouncementPlace place, std::string_view announcemen
 
 // The page's template filled with `values` and, where the page has one, the
 // announcement.
-GbkText FillPage(const Page& page, TemplateValues values, std::string_view announcement);
+GbkText FillPage(const Page& page, TemplateValues values, std::string_view announcement = {});
 
 // Replaces the page's file in `data_dir` by `bytes`; its path and whether it was written.
 WrittenFile WritePage(const Page& page, std::string_view bytes, const std::string& data_dir);

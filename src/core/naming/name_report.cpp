@@ -138,7 +138,7 @@ NameReportFiles BuildNameReportFiles(const NameAnalysis& analysis, std::string_v
 WrittenFile WriteNameReportFiles(const NameReportFiles& files, const std::string& data_dir) {
   WriteFileIn(data_dir, kNamePlainPageFile, files.plain_page);
   WriteFileIn(data_dir, kNameTextFile, files.text);
-  return WriteFileChecked(data_dir, kNamePageFile, files.page);
+  return WritePage(kNameReportPage, files.page, data_dir);
 }
 
 NameTestOutcome RunNameTest(std::string_view surname, std::string_view given, const std::string& data_dir,
