@@ -221,20 +221,22 @@ void MainWindow::BuildControls() {
   view_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
   auto* button_row = new QHBoxLayout;
-  patron_buddha_button_ = button(controls::kPatronBuddhaButton, u"本命佛分析(&F)");
-  copy_button_ = button(controls::kCopyButton, u"复制内容(&C)");
-  print_button_ = button(controls::kPrintButton, u"打印内容(&P)");
   // A button for each birth page; the patron Buddha's, which shows a page of
-  // the site, keeps its place after the second.
+  // the site, keeps its place after the second. Made in the row's order, which
+  // is the order the Tab key follows.
   for (const calendar::BirthPage& page : calendar::BirthPages()) {
-    if (birth_page_buttons_.size() == 2) button_row->addWidget(patron_buddha_button_);
+    if (birth_page_buttons_.size() == 2) {
+      patron_buddha_button_ = button(controls::kPatronBuddhaButton, u"本命佛分析(&F)");
+      button_row->addWidget(patron_buddha_button_);
+    }
     QPushButton* made = new QPushButton(FromGbk(page.button_text), client);
     made->setObjectName(FromGbk(page.button_name));
     made->setAutoDefault(false);
     birth_page_buttons_.push_back(made);
     button_row->addWidget(made);
   }
-  if (birth_page_buttons_.size() < 2) button_row->addWidget(patron_buddha_button_);
+  copy_button_ = button(controls::kCopyButton, u"复制内容(&C)");
+  print_button_ = button(controls::kPrintButton, u"打印内容(&P)");
   button_row->addStretch(1);
   button_row->addWidget(copy_button_);
   button_row->addWidget(print_button_);
