@@ -461,15 +461,22 @@ class MainWindowTest : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(Shown(), DataDir() + tavrin::gui::FromGbk(page.page.file), 10000);
       QCOMPARE(Status(), QStringLiteral(u"2010年2月10日12时 · ") + tavrin::gui::FromGbk(page.status));
     }
-    // The Tab key goes along the row as it stands: the date buttons, then copy and print.
+    // The Tab key goes along the row as it stands: the date buttons (the
+    // patron Buddha's third, as it has always been), then copy and print.
+    QStringList row;
+    for (const tavrin::calendar::BirthPage& page : tavrin::calendar::BirthPages()) {
+      if (row.size() == 2) row << QStringLiteral(u"按钮7");
+      row << tavrin::gui::FromGbk(page.button_name);
+    }
+    row << QStringLiteral(u"按钮4") << QStringLiteral(u"按钮3");
+    QCOMPARE(row.mid(0, 4), (QStringList{QStringLiteral(u"按钮5"), QStringLiteral(u"按钮6"),
+                                         QStringLiteral(u"按钮7"), QStringLiteral(u"按钮8")}));
     QStringList order;
-    for (QWidget* widget = Find<QPushButton>(birth_buttons::kFourPillar); order.size() < 6;
+    for (QWidget* widget = Find<QPushButton>(birth_buttons::kFourPillar); order.size() < row.size();
          widget = widget->nextInFocusChain()) {
       if (qobject_cast<QPushButton*>(widget)) order << widget->objectName();
     }
-    QCOMPARE(order,
-             (QStringList{QStringLiteral(u"按钮5"), QStringLiteral(u"按钮6"), QStringLiteral(u"按钮7"),
-                          QStringLiteral(u"按钮8"), QStringLiteral(u"按钮4"), QStringLiteral(u"按钮3")}));
+    QCOMPARE(order, row);
   }
 
   // The buttons the other tests do not click: print, the batch window, and a
