@@ -7,7 +7,7 @@ namespace tavrin::cli {
 
 int FailRefusedName(std::string_view command, const NameRefusal& refusal) {
   const GbkText argument = refusal.part == NamePart::Surname ? "SURNAME" : "GIVEN";
-  if (refusal.character.empty()) {
+  if (refusal.reason != NameRefusal::Reason::Uncountable) {
     return Fail(kInputError, GbkText(command) + ": " + argument + " has no Chinese character to score (" +
                                  NameRefusalText(refusal) + ")");
   }

@@ -262,10 +262,8 @@ void MainWindow::FitToFont() {
   // desktop's font when it changes.
   const int unit = centralWidget()->fontMetrics().height();
   for (QLineEdit* edit : {surname_edit_, given_edit_}) edit->setFixedWidth(unit * 5);
-  std::vector<QPushButton*> buttons = {name_test_button_,     batch_button_, suggest_button_,
-                                       patron_buddha_button_, copy_button_,  print_button_};
-  buttons.insert(buttons.end(), birth_page_buttons_.begin(), birth_page_buttons_.end());
-  for (QPushButton* button : buttons) button->setMinimumWidth(std::max(unit * 6, button->sizeHint().width()));
+  for (QPushButton* button : centralWidget()->findChildren<QPushButton*>())
+    button->setMinimumWidth(std::max(unit * 6, button->sizeHint().width()));
   view_->setMinimumSize(unit * 20, unit * 8);
 }
 
