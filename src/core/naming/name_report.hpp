@@ -63,9 +63,9 @@ struct NameTestOutcome {
 // A part that holds nothing but blanks is refused as Blank and nothing is
 // written (the surname first). Otherwise the name is cleaned and cut (blanks,
 // digits, Latin letters and punctuation removed; two surname and three
-// given-name characters); a name that RefuseName refuses gets its refusal and nothing is
-// written; otherwise its three files are written, NamePf.htm with the
-// announcement when there is one.
+// given-name characters); a name that RefuseName refuses gets that refusal and
+// nothing is written; otherwise its three files are written, NamePf.htm with
+// the announcement when there is one.
 NameTestOutcome RunNameTest(std::string_view surname, std::string_view given, const std::string& data_dir,
                             std::string_view announcement);
 
