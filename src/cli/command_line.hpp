@@ -3,6 +3,7 @@
 // success, 2 on a usage error, 1 on an input that cannot be answered; every
 // error is one line on standard error naming the argument and what was expected.
 // Output that cannot be written (a full disk) is an error too: exit 1.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -17,10 +18,10 @@ inline constexpr int kUsageError = 2;
 
 struct Command {
   std::string_view name;
-  std::string_view synopsis;                              // "char TEXT"
-  std::string_view summary;                               // one line for the overview
-  std::string_view details;                               // the full help, ending with an example
-  int (*run)(const std::vector<std::string>& arguments);  // arguments after the name, UTF-8
+  std::string_view synopsis;                                          // "char TEXT"
+  std::string_view summary;                                           // one line for the overview
+  std::string_view details;                                           // the full help, ending with an example
+  std::function<int(const std::vector<std::string>& arguments)> run;  // arguments after the name, UTF-8
 };
 
 // Every command, in the order the overview lists them.

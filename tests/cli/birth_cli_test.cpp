@@ -7,6 +7,9 @@
 #include <sstream>
 
 #include "cli/run_cli.hpp"
+#include "core/calendar/birth_pages.hpp"
+#include "core/io/file_output.hpp"
+#include "core/text/encoding.hpp"
 #include "support/gbk_text.hpp"
 #include "support/temp_folder_test.hpp"
 #include "support/utf8.hpp"
@@ -70,7 +73,31 @@ TEST(BirthCli, JieqiMarksExactlyOneTerm) {
             1);
 }
 
+// Each page of the core's table is a command: in the overview with its
+// summary, with its help, and writing the page with --out.
+TEST(BirthCli, EveryBirthPageOfTheTableIsACommand) {
+  const std::string overview = RunCli({"--help"}).out;
+  for (const calendar::BirthPage& page : calendar::BirthPages()) {
+    const std::string command(page.command);
+    EXPECT_NE(overview.find("  " + command + " DATE H [--lunar] [--leap] [--out DIR]"), std::string::npos)
+        << command;
+    EXPECT_NE(overview.find(GbkToUtf8(page.summary).text), std::string::npos) << command;
+    EXPECT_EQ(RunCli({"help", command}).out, "Usage: tavrin-cli " + command +
+                                                 " DATE H [--lunar] [--leap] [--out DIR]\n\n" +
+                                                 GbkToUtf8(page.details).text);
+  }
+}
+
 using BirthCliFiles = TempFolderTest;
+
+TEST_F(BirthCliFiles, EveryPageOfTheTableIsWrittenByItsCommand) {
+  for (const calendar::BirthPage& page : calendar::BirthPages()) {
+    const std::string command(page.command);
+    EXPECT_EQ(RunCli({command, "1990-07-02", "0", "--out", folder_.Root().string()}).status, 0) << command;
+    EXPECT_GBK_EQ(Read(PathInDirectory(folder_.Root().string(), page.page.file)),
+                  GoldenGbk("birth_pages/" + command + "-1990-07-02-0.htm"));
+  }
+}
 
 TEST_F(BirthCliFiles, OutWritesThePagesTheApplicationWrites) {
   for (const char* command : {"chart", "xys", "jieqi"}) {

@@ -1,7 +1,7 @@
 // Dates and birth moments: a date text that parses names an existing moment
 // and writes back to a text that parses to it again; a moment made from any
-// numbers is valid or InvalidMoment; the birth moment from any list texts is a
-// real moment or InvalidMoment, and a lunar failure always says so.
+// numbers is valid or InvalidMoment; the birth moment from any date is a real
+// moment or InvalidMoment, and a lunar failure always says why.
 #include <cstring>
 
 #include "core/calendar/birth_moment.hpp"
@@ -39,28 +39,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(day >= 0 && day <= 30);
   (void)LunarYearMonthNames(fields[0]);
 
-  BirthDateSelection selection;
-  selection.date_kind = fields[7].empty() ? 0 : static_cast<unsigned char>(fields[7][0]) % 3 - 1;
-  selection.solar_year = selection.lunar_year = fields[0];
-  selection.solar_month = selection.lunar_month = fields[1];
-  selection.solar_day = selection.lunar_day = fields[2];
-  selection.solar_hour = selection.lunar_hour = fields[3];
-  if (selection.date_kind == 1) {
-    // The lunar lists hold names; the fuzzed numbers pick some of them too.
-    if (!fields[4].empty())
-      selection.lunar_month = (fields[4][0] & 1 ? "闰" : "") +
-                              GbkText(LunarMonthName(static_cast<unsigned char>(fields[4][0]) % 14));
-    if (!fields[5].empty())
-      selection.lunar_day = GbkText(LunarDayName(static_cast<unsigned char>(fields[5][0]) % 32));
-  }
-  const BirthMoment birth = AssembleBirthMoment(selection);
+  // The birth date from any numbers, the lunar month and day as the window
+  // reads its lists' names.
+  const bool lunar = !fields[7].empty() && (static_cast<unsigned char>(fields[7][0]) & 1) != 0;
+  const int hour = ReadNumber(fields[3]);
+  const BirthDate date = lunar
+                             ? BirthDate(LunarBirthDate{ReadNumber(fields[0]), month, leap, day, hour})
+                             : BirthDate(SolarBirthDate{ReadNumber(fields[0]), numbers[1], numbers[2], hour});
+  const BirthMoment birth = AssembleBirthMoment(date);
   FUZZ_CHECK(birth.moment == InvalidMoment || IsValidDateTime(birth.moment));
-  FUZZ_CHECK(birth.error.empty() || birth.moment == InvalidMoment);
+  FUZZ_CHECK(!birth.refusal || birth.moment == InvalidMoment);
+  FUZZ_CHECK(!birth.refusal || lunar);
   // A lunar date that does not exist says so (an hour outside the list's 0–23
-  // gives InvalidMoment without the message; the pages then refuse it).
-  const int hour = ReadNumber(selection.lunar_hour);
-  if (selection.date_kind == 1 && birth.moment == InvalidMoment && hour >= 0 && hour <= 23)
-    FUZZ_CHECK(!birth.error.empty());
+  // gives InvalidMoment without a refusal; the pages then refuse it), and its
+  // refusal can be worded.
+  if (lunar && birth.moment == InvalidMoment && hour >= 0 && hour <= 23)
+    FUZZ_CHECK(birth.refusal.has_value());
+  if (birth.refusal) FUZZ_CHECK(LunarDateRefusalText(*birth.refusal).starts_with(kLunarDateMissingMessage));
   if (const std::optional<DateTime> analysable = AnalysableMoment(birth.moment)) {
     FUZZ_CHECK(analysable->year >= 1930 && analysable->year <= 2031 && IsValidDateTime(*analysable));
     FUZZ_CHECK(analysable->minute == 0 && analysable->second == 0);

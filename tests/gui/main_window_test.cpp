@@ -21,6 +21,7 @@
 #include "gui/app/control_names.hpp"
 #include "gui/app/desktop.hpp"
 #include "gui/app/eliding_label.hpp"
+#include "gui/app/gbk_qt.hpp"
 #include "gui/app/main_window.hpp"
 #include "gui/app/translations.hpp"
 #include "gui/batch/batch_window.hpp"
@@ -30,6 +31,7 @@
 using tavrin::gui::MainWindow;
 namespace controls = tavrin::gui::controls;
 using tavrin::gui::test::CloseNextModalWindow;
+namespace birth_buttons = tavrin::gui::test::birth_buttons;
 using tavrin::gui::test::Gbk;
 using tavrin::gui::test::PrivateFolders;
 using tavrin::gui::test::ReadFile;
@@ -225,7 +227,7 @@ class MainWindowTest : public QObject {
     Choose(controls::kSolarYear, QStringLiteral(u"2001"));
     Choose(controls::kSolarMonth, QStringLiteral(u"2"));
     Choose(controls::kSolarDay, QStringLiteral(u"29"));
-    Click(controls::kFourPillarButton);
+    Click(birth_buttons::kFourPillar);
     QCOMPARE(desktop_.messages, QStringList{QStringLiteral(u"所选时间不存在")});
     QVERIFY(!QFile::exists(DataDir() + QStringLiteral(u"生辰八字.htm")));
 
@@ -235,7 +237,7 @@ class MainWindowTest : public QObject {
     Choose(controls::kLunarYear, QStringLiteral(u"2010"));
     Choose(controls::kLunarMonth, QStringLiteral(u"二"));
     Choose(controls::kLunarDay, QStringLiteral(u"三十"));
-    for (const char16_t* button : {controls::kFavourableButton, controls::kPatronBuddhaButton}) {
+    for (const char16_t* button : {birth_buttons::kFavourable, controls::kPatronBuddhaButton}) {
       desktop_.messages.clear();
       Click(button);
       QCOMPARE(desktop_.messages,
@@ -301,7 +303,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Status(), QStringLiteral(u"王小明 · 91 分"));
     // Backspace deletes in a name box, and goes back only from the view. A
     // third page first, so that one step back and two end on different pages.
-    Click(controls::kFourPillarButton);
+    Click(birth_buttons::kFourPillar);
     QTRY_VERIFY_WITH_TIMEOUT(settled(3), 10000);
     QLineEdit* given = Find<QLineEdit>(controls::kGivenEdit);
     given->setFocus();
@@ -437,15 +439,42 @@ class MainWindowTest : public QObject {
     Choose(controls::kSolarDay, QStringLiteral(u"10"));
     Choose(controls::kSolarHour, QStringLiteral(u"12"));
     const std::pair<const char16_t*, QString> pages[] = {
-        {controls::kFourPillarButton, QStringLiteral(u"2010年2月10日12时 · 四柱")},
-        {controls::kFavourableButton, QStringLiteral(u"2010年2月10日12时 · 喜用神")},
-        {controls::kSolarTermButton, QStringLiteral(u"2010年2月10日12时 · 节气")},
+        {birth_buttons::kFourPillar, QStringLiteral(u"2010年2月10日12时 · 四柱")},
+        {birth_buttons::kFavourable, QStringLiteral(u"2010年2月10日12时 · 喜用神")},
+        {birth_buttons::kSolarTerm, QStringLiteral(u"2010年2月10日12时 · 节气")},
         {controls::kPatronBuddhaButton, QStringLiteral(u"2010年2月10日12时 · 虎年本命佛")},
     };
     for (const auto& [button, status] : pages) {
       Click(button);
       QCOMPARE(Status(), status);
     }
+    // Every page of the table has its button, which writes and shows that page.
+    for (const tavrin::calendar::BirthPage& page : tavrin::calendar::BirthPages()) {
+      const QString name = tavrin::gui::FromGbk(page.button_name);
+      auto* button = window_->findChild<QPushButton*>(name);
+      QVERIFY2(button, qPrintable(name));
+      QCOMPARE(button->text(), tavrin::gui::FromGbk(page.button_text));
+      QFile::remove(DataDir() + tavrin::gui::FromGbk(page.page.file));
+      button->click();
+      QTRY_COMPARE_WITH_TIMEOUT(Shown(), DataDir() + tavrin::gui::FromGbk(page.page.file), 10000);
+      QCOMPARE(Status(), QStringLiteral(u"2010年2月10日12时 · ") + tavrin::gui::FromGbk(page.status));
+    }
+    // The Tab key goes along the row as it stands: the date buttons (the
+    // patron Buddha's third, as it has always been), then copy and print.
+    QStringList row;
+    for (const tavrin::calendar::BirthPage& page : tavrin::calendar::BirthPages()) {
+      if (row.size() == 2) row << QStringLiteral(u"按钮7");
+      row << tavrin::gui::FromGbk(page.button_name);
+    }
+    row << QStringLiteral(u"按钮4") << QStringLiteral(u"按钮3");
+    QCOMPARE(row.mid(0, 4), (QStringList{QStringLiteral(u"按钮5"), QStringLiteral(u"按钮6"),
+                                         QStringLiteral(u"按钮7"), QStringLiteral(u"按钮8")}));
+    QStringList order;
+    for (QWidget* widget = Find<QPushButton>(birth_buttons::kFourPillar); order.size() < row.size();
+         widget = widget->nextInFocusChain()) {
+      if (qobject_cast<QPushButton*>(widget)) order << widget->objectName();
+    }
+    QCOMPARE(order, row);
   }
 
   // The buttons the other tests do not click: print, the batch window, and a

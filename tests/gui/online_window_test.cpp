@@ -16,6 +16,7 @@
 #include "window_test_support.hpp"
 
 namespace controls = tavrin::gui::controls;
+namespace birth_buttons = tavrin::gui::test::birth_buttons;
 using tavrin::gui::test::Gbk;
 using tavrin::gui::test::LocalSite;
 using tavrin::gui::test::ReadFile;
@@ -98,7 +99,7 @@ class OnlineWindowTest : public tavrin::gui::test::WindowTest {
     Choose(controls::kSolarYear, QStringLiteral(u"2010"));
     Choose(controls::kSolarMonth, QStringLiteral(u"2"));
     Choose(controls::kSolarDay, QStringLiteral(u"10"));
-    Click(controls::kSolarTermButton);
+    Click(birth_buttons::kSolarTerm);
     QTRY_COMPARE_WITH_TIMEOUT(ShownFile(), DataDir() + QStringLiteral(u"jieqi.htm"), 10000);
 
     // A term's link as the page has it: the name in GBK escapes (立春 is C1 A2 B4 BA).

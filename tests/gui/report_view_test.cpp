@@ -155,7 +155,7 @@ class ReportViewTest : public QObject {
     Choose(controls::kSolarYear, QStringLiteral(u"2010"));
     Choose(controls::kSolarMonth, QStringLiteral(u"2"));
     Choose(controls::kSolarDay, QStringLiteral(u"3"));
-    window_->RunFourPillarReport();
+    window_->RunBirthPage(tavrin::calendar::BirthPages().front());
     window_->ShowPatronBuddha();  // 2010-02-03 is still the year of the ox (己丑)
     QTRY_COMPARE_WITH_TIMEOUT(ShownTitle(), QStringLiteral(u"牛年本命佛"), 10000);
     QVERIFY(window_->View()->url().path().endsWith(QStringLiteral(u"/bmf/牛.htm")));

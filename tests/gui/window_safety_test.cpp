@@ -172,7 +172,9 @@ class WindowSafetyTest : public tavrin::gui::test::WindowTest {
     } cases[] = {
         {QStringLiteral(u"NamePf.htm"), [](tavrin::gui::MainWindow& window) { window.RunNameTest(); }},
         {QStringLiteral(u"生辰八字.htm"),
-         [](tavrin::gui::MainWindow& window) { window.RunFourPillarReport(); }},
+         [](tavrin::gui::MainWindow& window) {
+           window.RunBirthPage(tavrin::calendar::BirthPages().front());
+         }},
     };
     for (const auto& c : cases) {
       c.run(*window_);

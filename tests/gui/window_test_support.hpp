@@ -25,6 +25,14 @@ class MainWindow;
 
 namespace tavrin::gui::test {
 
+// The buttons of the birth pages, by the names they have always had (the
+// window takes them from the pages' table).
+namespace birth_buttons {
+inline constexpr char16_t kFourPillar[] = u"按钮5";
+inline constexpr char16_t kFavourable[] = u"按钮6";
+inline constexpr char16_t kSolarTerm[] = u"按钮8";
+}  // namespace birth_buttons
+
 class RecordingDesktop final : public Desktop {
  public:
   void ShowMessage(QWidget*, const QString& text) override { messages << text; }

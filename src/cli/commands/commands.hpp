@@ -11,9 +11,9 @@ extern const Command kScoreCommand;
 extern const Command kLunarCommand;
 extern const Command kSolarCommand;
 extern const Command kTermsCommand;
-extern const Command kChartCommand;
-extern const Command kXysCommand;
-extern const Command kJieqiCommand;
 extern const Command kSuggestCommand;
+
+// One command for each birth page of the core, in the pages' order.
+std::vector<Command> BirthPageCommands();
 
 }  // namespace tavrin::cli

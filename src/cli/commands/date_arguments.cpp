@@ -99,25 +99,14 @@ bool ReadBirthArguments(const Command& command, const std::vector<std::string>& 
     birth.out_dir = out->second.back() == '/' ? out->second : out->second + "/";
   }
 
-  // The texts the window's date lists would show for this choice.
-  calendar::BirthDateSelection selection;
-  if (lunar) {
-    selection.date_kind = 1;
-    selection.lunar_year = std::to_string(year);
-    selection.lunar_month = (leap ? "闰" : "") + std::string(calendar::LunarMonthName(month));
-    selection.lunar_day = calendar::LunarDayName(day);
-    selection.lunar_hour = std::to_string(hour);
-  } else {
-    selection.solar_year = std::to_string(year);
-    selection.solar_month = std::to_string(month);
-    selection.solar_day = std::to_string(day);
-    selection.solar_hour = std::to_string(hour);
-  }
-  const calendar::BirthMoment assembled = AssembleBirthMoment(selection);
-  if (!assembled.error.empty()) {
+  const calendar::BirthDate birth_date =
+      lunar ? calendar::BirthDate(calendar::LunarBirthDate{year, month, leap, day, hour})
+            : calendar::BirthDate(calendar::SolarBirthDate{year, month, day, hour});
+  const calendar::BirthMoment assembled = calendar::AssembleBirthMoment(birth_date);
+  if (assembled.refusal) {
     status = Fail(kInputError, prefix + "lunar " + date +
                                    (leap && calendar::LeapMonth(year) == month ? " (leap)" : "") + ": " +
-                                   assembled.error);
+                                   calendar::LunarDateRefusalText(*assembled.refusal));
     return false;
   }
   if (!calendar::AnalysableMoment(assembled.moment)) {

@@ -19,12 +19,12 @@ std::string NoLeapMonthText(int lunar_year, int month);
 
 // The arguments of a birth page command: DATE H [--lunar] [--leap] [--out DIR].
 struct BirthArguments {
-  DateTime moment;      // the birth, as the window would assemble it
+  DateTime moment;      // the birth at its hour
   std::string out_dir;  // with a final "/", or empty without --out
 };
-// Parses and checks them, assembling the moment through the window's own rules
-// and refusing, as the window does, a moment that the pages cannot analyse. On
-// failure prints the one error line and sets `status`.
+// Parses and checks them, assembling the moment by the core's rules as the
+// window does, and refusing a moment that the pages cannot analyse. On failure
+// prints the one error line and sets `status`.
 bool ReadBirthArguments(const Command& command, const std::vector<std::string>& arguments,
                         BirthArguments& birth, int& status);
 

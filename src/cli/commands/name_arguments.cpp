@@ -6,10 +6,10 @@
 namespace tavrin::cli {
 
 int FailRefusedName(std::string_view command, const NameRefusal& refusal) {
-  const GbkText argument = refusal.box == NameBox::Surname ? "SURNAME" : "GIVEN";
-  if (refusal.character.empty()) {
+  const GbkText argument = refusal.part == NamePart::Surname ? "SURNAME" : "GIVEN";
+  if (refusal.reason != NameRefusal::Reason::Uncountable) {
     return Fail(kInputError, GbkText(command) + ": " + argument + " has no Chinese character to score (" +
-                                 refusal.message + ")");
+                                 NameRefusalText(refusal) + ")");
   }
   // A control character is named by its code, never written to the terminal.
   const GbkText shown = ShownText(refusal.character);

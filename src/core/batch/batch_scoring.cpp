@@ -13,6 +13,7 @@
 #include "core/naming/name_score.hpp"
 #include "core/text/html_text.hpp"
 #include "core/text/numbers.hpp"
+#include "core/text/placeholders.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
 
@@ -112,11 +113,7 @@ std::vector<std::uint32_t> OrderByScore(const std::vector<BatchRecord>& records,
 }
 
 GbkText BuildBatchPage(std::string_view result_text) {
-  const std::string_view page = data::BatchPageTemplate();
-  const int marker = FindText(page, "替换");
-  if (marker < 0) return GbkText(page);
-  const auto at = static_cast<std::size_t>(marker - 1);
-  return GbkText(page.substr(0, at)) + GbkText(result_text) + GbkText(page.substr(at + 4));
+  return FillTemplate(data::BatchPageTemplate(), {{"{/名单}", GbkText(result_text)}});
 }
 
 std::optional<GbkText> BatchResultText(std::string_view input, bool sort_by_score,

@@ -68,39 +68,58 @@ std::vector<GbkText> LunarYearMonthNames(std::string_view year_text) {
   return names;
 }
 
-GbkText LunarDateMissingReason(int year, int month, bool leap, int day) {
-  const GbkText year_text = std::to_string(year) + "年";
-  const GbkText month_text = GbkText(leap ? "闰" : "") + GbkText(LunarMonthName(month)) + "月";
-  if (month == 0 || day == 0) return "所选的月或日不是农历的月日。";
-  if (leap && LeapMonth(year) != month) {
-    const int leap_month = LeapMonth(year);
-    if (leap_month == 0) return year_text + "没有闰月。";
-    return year_text + "的闰月是闰" + GbkText(LunarMonthName(leap_month)) + "月，没有" + month_text + "。";
-  }
-  DateTime date;
-  if (LunarToSolar(year, month, day, leap, date)) return {};
-  if (LunarToSolar(year, month, 1, leap, date)) return year_text + month_text + "只有29天。";
-  return "农历" + year_text + "不在本日历的年份之内。";
+std::optional<LunarDateRefusal> RefuseLunarDate(const LunarBirthDate& date) {
+  using Reason = LunarDateRefusal::Reason;
+  const auto refused = [&date](Reason reason) {
+    return LunarDateRefusal{reason, date, LeapMonth(date.year)};
+  };
+  if (LunarMonthName(date.month).empty() || LunarDayName(date.day).empty())
+    return refused(Reason::NotAMonthOrDay);
+  if (date.leap && LeapMonth(date.year) != date.month)
+    return refused(LeapMonth(date.year) == 0 ? Reason::NoLeapMonth : Reason::OtherLeapMonth);
+  DateTime solar;
+  if (LunarToSolar(date.year, date.month, date.day, date.leap, solar)) return std::nullopt;
+  if (LunarToSolar(date.year, date.month, 1, date.leap, solar)) return refused(Reason::ShortMonth);
+  return refused(Reason::YearOutside);
 }
 
-BirthMoment AssembleBirthMoment(const BirthDateSelection& selection) {
+GbkText LunarDateRefusalText(const LunarDateRefusal& refusal) {
+  using Reason = LunarDateRefusal::Reason;
+  const LunarBirthDate& date = refusal.date;
+  const GbkText year = std::to_string(date.year) + "年";
+  const GbkText month = GbkText(date.leap ? "闰" : "") + GbkText(LunarMonthName(date.month)) + "月";
+  GbkText reason;
+  switch (refusal.reason) {
+    case Reason::NotAMonthOrDay:
+      reason = "所选的月或日不是农历的月日。";
+      break;
+    case Reason::NoLeapMonth:
+      reason = year + "没有闰月。";
+      break;
+    case Reason::OtherLeapMonth:
+      reason = year + "的闰月是闰" + GbkText(LunarMonthName(refusal.leap_month)) + "月，没有" + month + "。";
+      break;
+    case Reason::ShortMonth:
+      reason = year + month + "只有29天。";
+      break;
+    case Reason::YearOutside:
+      reason = "农历" + year + "不在本日历的年份之内。";
+      break;
+  }
+  return GbkText(kLunarDateMissingMessage) + reason;
+}
+
+BirthMoment AssembleBirthMoment(const BirthDate& date) {
   BirthMoment birth;
-  if (selection.date_kind == 1) {
-    bool leap = false;
-    const int year = ReadNumber(selection.lunar_year);
-    const int month = LunarMonthNumber(selection.lunar_month, leap);
-    const int day = LunarDayNumber(selection.lunar_day);
-    const GbkText reason = LunarDateMissingReason(year, month, leap, day);
-    DateTime date;
-    if (reason.empty() && LunarToSolar(year, month, day, leap, date)) {
-      birth.moment = MakeDateTime(date.year, date.month, date.day, ReadNumber(selection.lunar_hour));
-    } else {
-      birth.error = GbkText(kLunarDateMissingMessage) + reason;
-    }
+  if (const auto* lunar = std::get_if<LunarBirthDate>(&date)) {
+    birth.refusal = RefuseLunarDate(*lunar);
+    DateTime solar;
+    if (!birth.refusal && LunarToSolar(lunar->year, lunar->month, lunar->day, lunar->leap, solar))
+      birth.moment = MakeDateTime(solar.year, solar.month, solar.day, lunar->hour);
     return birth;
   }
-  birth.moment = ParseDateTimeText(selection.solar_year + "年" + selection.solar_month + "月" +
-                                   selection.solar_day + "日" + selection.solar_hour + "时");
+  const SolarBirthDate& solar = std::get<SolarBirthDate>(date);
+  birth.moment = MakeDateTime(solar.year, solar.month, solar.day, solar.hour);
   return birth;
 }
 

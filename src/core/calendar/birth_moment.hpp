@@ -1,10 +1,11 @@
 #pragma once
-// The birth moment as the date controls give it: a solar date and hour, or a
-// lunar date (month and day by their names) and hour, turned into one
-// date-time. Shared by the window, which reads its lists and shows the message,
-// and by the command line, which writes the same texts from its arguments.
+// The birth moment: a solar or lunar date and hour turned into one date-time,
+// or the reason the date does not exist. The window turns its lists into the
+// date and words the reason in Chinese; the command line its arguments, and
+// words it in English around the same Chinese.
 #include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/text/date_time.hpp"
@@ -18,29 +19,49 @@ namespace tavrin::calendar {
 inline constexpr std::string_view kLunarDateMissingMessage = "您所选的农历时间不存在!";
 inline constexpr std::string_view kMomentMissingMessage = "所选时间不存在";
 
-// What the date controls hold: the selected index of the date-kind list (1 for
-// the lunar calendar; 0 or -1, no selection, for the solar one) and the text of
-// each list's selected item (empty when nothing is selected).
-struct BirthDateSelection {
-  int date_kind = 0;
-  GbkText solar_year, solar_month, solar_day, solar_hour;  // "2010", "2", "4", "6"
-  GbkText lunar_year, lunar_month, lunar_day, lunar_hour;  // "2009", "闰五", "初十", "0"
+// A birth date as the person gives it: on the Gregorian calendar, or on the
+// lunar one (a leap month repeats the month of its number). The hour is 0–23.
+struct SolarBirthDate {
+  int year = 0, month = 0, day = 0, hour = 0;
+};
+struct LunarBirthDate {
+  int year = 0, month = 0;
+  bool leap = false;
+  int day = 0, hour = 0;
+};
+using BirthDate = std::variant<SolarBirthDate, LunarBirthDate>;
+
+// Why a lunar date does not exist, with the numbers the front ends word it by.
+struct LunarDateRefusal {
+  enum class Reason {
+    NotAMonthOrDay,  // the month is not 1–12 or the day not 1–30
+    NoLeapMonth,     // a leap month asked of a year that has none
+    OtherLeapMonth,  // a leap month asked of a year whose leap month is `leap_month`
+    ShortMonth,      // day 30 of a month of 29 days
+    YearOutside,     // a lunar year outside the calendar
+  };
+  Reason reason = Reason::NotAMonthOrDay;
+  LunarBirthDate date;
+  int leap_month = 0;  // the year's leap month, 0 when it has none
 };
 
+// Nothing when the lunar date exists; otherwise why not.
+std::optional<LunarDateRefusal> RefuseLunarDate(const LunarBirthDate& date);
+
+// The refusal as the window says it: kLunarDateMissingMessage followed by a
+// sentence such as "2010年二月只有29天。", "2010年没有闰月。" or
+// "2009年的闰月是闰五月，没有闰四月。".
+GbkText LunarDateRefusalText(const LunarDateRefusal& refusal);
+
 struct BirthMoment {
-  DateTime moment = InvalidMoment;  // InvalidMoment when the chosen date does not exist
-  GbkText error;                    // empty, or kLunarDateMissingMessage and the reason, for the user
+  DateTime moment = InvalidMoment;          // InvalidMoment when the chosen date does not exist
+  std::optional<LunarDateRefusal> refusal;  // why a lunar date does not exist
 };
 
 // A solar date that does not exist gives InvalidMoment silently (the pages say
-// so); a lunar one gives InvalidMoment and the message with its reason, never a
-// moment taken from the failed selection. A leap month is taken only in the
-// year that has it.
-BirthMoment AssembleBirthMoment(const BirthDateSelection& selection);
-
-// Why the lunar date does not exist, as a sentence for the user: "2010年二月只有29天。",
-// "2010年没有闰月。", "2009年的闰月是闰五月，没有闰四月。"; empty when it exists.
-GbkText LunarDateMissingReason(int year, int month, bool leap, int day);
+// so); a lunar one gives InvalidMoment and the refusal, never a moment taken
+// from the failed date. A leap month is taken only in the year that has it.
+BirthMoment AssembleBirthMoment(const BirthDate& date);
 
 // The whole hour of a birth that the birth pages can analyse; nothing for
 // InvalidMoment or a moment outside the calendar's years 1930–2030 (the last

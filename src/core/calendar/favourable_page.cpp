@@ -1,12 +1,8 @@
 #include "core/calendar/favourable_page.hpp"
 
-#include <utility>
-#include <vector>
-
 #include "core/calendar/birth_moment.hpp"
 #include "core/calendar/lunar_names.hpp"
 #include "core/calendar/pillar_lookups.hpp"
-#include "core/io/file_output.hpp"
 #include "core/text/numbers.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
@@ -65,37 +61,31 @@ std::optional<FavourablePage> BuildFavourablePage(const DateTime& birth) {
   LunarDate lunar;
   SolarToLunar(result.moment, lunar);
   const DateTime& m = result.moment;
-  // The analysis text goes in last, so that nothing in it is taken for a key.
-  const std::vector<std::pair<std::string_view, GbkText>> values = {
-      {"公历_年", std::to_string(m.year) + "年"},
-      {"公历_月", std::to_string(m.month) + "月"},
-      {"公历_日", std::to_string(m.day) + "日"},
-      {"公历_时", std::to_string(m.hour) + "时"},
-      {"农历_年", FormatLunar(m, "%Y年")},
-      {"农历_月", lunar.Month() ? LunarMonthText(*lunar.Month(), LunarSpelling::FavourableCell) : "未知月"},
-      {"农历_日", lunar.Day() ? LunarDayText(*lunar.Day(), LunarSpelling::FavourableCell) : "未知日"},
-      {"农历_时", GbkText(HourBranchName(m.hour)) + "时"},
-      {"年柱", p.year.Name()},
-      {"月柱", p.month.Name()},
-      {"日柱", p.day.Name()},
-      {"时柱", p.hour.Name()},
-      {"五行1", result.elements[0]},
-      {"五行2", result.elements[1]},
-      {"五行3", result.elements[2]},
-      {"五行4", result.elements[3]},
-      {"纳音1", result.nayin[0]},
-      {"纳音2", result.nayin[1]},
-      {"纳音3", result.nayin[2]},
-      {"纳音4", result.nayin[3]},
-      {"分析内容", result.analysis_text},
+  const TemplateValues values = {
+      {"{/公历_年}", std::to_string(m.year) + "年"},
+      {"{/公历_月}", std::to_string(m.month) + "月"},
+      {"{/公历_日}", std::to_string(m.day) + "日"},
+      {"{/公历_时}", std::to_string(m.hour) + "时"},
+      {"{/农历_年}", FormatLunar(m, "%Y年")},
+      {"{/农历_月}", lunar.Month() ? LunarMonthText(*lunar.Month(), LunarSpelling::FavourableCell) : "未知月"},
+      {"{/农历_日}", lunar.Day() ? LunarDayText(*lunar.Day(), LunarSpelling::FavourableCell) : "未知日"},
+      {"{/农历_时}", GbkText(HourBranchName(m.hour)) + "时"},
+      {"{/年柱}", p.year.Name()},
+      {"{/月柱}", p.month.Name()},
+      {"{/日柱}", p.day.Name()},
+      {"{/时柱}", p.hour.Name()},
+      {"{/五行1}", result.elements[0]},
+      {"{/五行2}", result.elements[1]},
+      {"{/五行3}", result.elements[2]},
+      {"{/五行4}", result.elements[3]},
+      {"{/纳音1}", result.nayin[0]},
+      {"{/纳音2}", result.nayin[1]},
+      {"{/纳音3}", result.nayin[2]},
+      {"{/纳音4}", result.nayin[3]},
+      {"{/分析内容}", result.analysis_text},
   };
-  result.page = GbkText(data::FavourablePageTemplate());
-  for (const auto& [placeholder, value] : values) result.page = ReplaceAll(result.page, placeholder, value);
+  result.page = FillPage(kFavourablePage, values);
   return result;
-}
-
-WrittenFile WriteFavourablePage(const FavourablePage& page, const std::string& data_dir) {
-  return WriteFileChecked(data_dir, kFavourablePageFile, page.page);
 }
 
 }  // namespace tavrin::calendar

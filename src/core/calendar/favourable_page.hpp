@@ -10,13 +10,16 @@
 #include "core/calendar/chinese_calendar.hpp"
 #include "core/calendar/element_strength.hpp"
 #include "core/io/data_files.hpp"
-#include "core/io/file_output.hpp"
+#include "core/io/page.hpp"
 #include "core/text/date_time.hpp"
 #include "core/text/gbk_text.hpp"
+#include "tavrin/data/tables.hpp"
 
 namespace tavrin::calendar {
 
-inline constexpr std::string_view kFavourablePageFile = data_files::kFavourablePage;
+// A cell for each value: {/公历_年} … {/公历_时}, {/农历_年} … {/农历_时},
+// {/年柱} … {/时柱}, {/五行1} … {/五行4}, {/纳音1} … {/纳音4}, {/分析内容}.
+inline constexpr Page kFavourablePage = {data_files::kFavourablePage, data::FavourablePageTemplate};
 
 // The analysis text of a chart: the count of each element among the eight
 // characters, the missing ones, the day master and its groups, then (after
@@ -36,9 +39,5 @@ struct FavourablePage {
 // Nothing for a moment the calendar cannot place (see AnalysableMoment): the
 // caller shows kMomentMissingMessage and leaves the page as it was.
 std::optional<FavourablePage> BuildFavourablePage(const DateTime& birth);
-
-// Replaces "xys.htm" in `data_dir` (ending with "/") and returns its path and
-// whether it was written.
-WrittenFile WriteFavourablePage(const FavourablePage& page, const std::string& data_dir);
 
 }  // namespace tavrin::calendar

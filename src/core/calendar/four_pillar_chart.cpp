@@ -5,8 +5,6 @@
 #include "core/calendar/birth_moment.hpp"
 #include "core/calendar/element_strength.hpp"
 #include "core/calendar/pillar_lookups.hpp"
-#include "core/io/file_output.hpp"
-#include "core/text/html_text.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
 
@@ -82,19 +80,8 @@ std::optional<FourPillarChart> BuildFourPillarChart(const DateTime& birth, std::
   // is followed by an empty line, and each line end becomes a break.
   GbkText chart_text;
   for (const GbkText& line : chart.lines) chart_text += line + "\r\n" + "\r\n";
-  chart.page = ReplaceAll(data::FourPillarPageTemplate(), "替换", ReplaceAll(chart_text, "\r\n", "<br>"));
-  if (!announcement.empty()) {
-    // The announcement comes from the network: it is shown as text, and markup
-    // in it (a refresh to a local file, a frame) stays inert.
-    chart.page = ReplaceAll(chart.page, "<!-公告内容-!>",
-                            "<p><font color=red>【强烈推荐】</font><font color=red><b>" +
-                                HtmlText(announcement) + "</b></font><p>");
-  }
+  chart.page = FillPage(kFourPillarPage, {{"{/八字}", ReplaceAll(chart_text, "\r\n", "<br>")}}, announcement);
   return chart;
-}
-
-WrittenFile WriteFourPillarPage(const FourPillarChart& chart, const std::string& data_dir) {
-  return WriteFileChecked(data_dir, kFourPillarPageFile, chart.page);
 }
 
 }  // namespace tavrin::calendar

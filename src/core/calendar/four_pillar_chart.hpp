@@ -10,13 +10,17 @@
 
 #include "core/calendar/chinese_calendar.hpp"
 #include "core/io/data_files.hpp"
-#include "core/io/file_output.hpp"
+#include "core/io/page.hpp"
 #include "core/text/date_time.hpp"
 #include "core/text/gbk_text.hpp"
+#include "tavrin/data/tables.hpp"
 
 namespace tavrin::calendar {
 
-inline constexpr std::string_view kFourPillarPageFile = data_files::kFourPillarPage;
+// The chart lines, each followed by an empty line, in place of {/八字}; the
+// announcement, when there is one, at the top.
+inline constexpr Page kFourPillarPage = {data_files::kFourPillarPage, data::FourPillarPageTemplate,
+                                         AnnouncementPlace::Top};
 
 struct FourPillarChart {
   DateTime moment;  // the birth at its whole hour
@@ -31,9 +35,5 @@ struct FourPillarChart {
 // AnalysableMoment): the caller then shows kMomentMissingMessage and leaves the
 // page as it was.
 std::optional<FourPillarChart> BuildFourPillarChart(const DateTime& birth, std::string_view announcement);
-
-// Replaces "生辰八字.htm" in `data_dir` (ending with "/") by the chart's page
-// and returns its path and whether it was written.
-WrittenFile WriteFourPillarPage(const FourPillarChart& chart, const std::string& data_dir);
 
 }  // namespace tavrin::calendar

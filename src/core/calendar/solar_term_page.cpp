@@ -2,12 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
 
 #include "core/calendar/birth_moment.hpp"
 #include "core/calendar/chinese_calendar.hpp"
-#include "core/io/file_output.hpp"
 #include "core/text/numbers.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
@@ -21,6 +18,9 @@ constexpr std::string_view kPageOrder =
     "小寒,大寒,立春,雨水,惊蛰,春分,清明,谷雨,立夏,小满,芒种,夏至,小暑,大暑,立秋,处暑,白露,秋分,寒露,霜降,"
     "立冬,小雪,"
     "大雪,冬至";
+
+// Where the template's comment gives way to the birthday line.
+constexpr std::string_view kBirthdayMarker = "<!--<p>生日信息提示</p>-->";
 
 int TermNumberAt(int position) { return position <= 2 ? position + 22 : position - 2; }
 
@@ -75,19 +75,13 @@ std::optional<SolarTermPage> BuildSolarTermPage(const DateTime& birth) {
   rows = ReplaceAll(rows, "<!--" + result.terms[nearest].name + (result.star_after_date ? "2" : "1") + "-->",
                     star);
 
-  result.page = ReplaceAll(data::SolarTermPageTemplate(), "{/year}", std::to_string(year));
-  result.page = ReplaceAll(result.page, "替换", rows);
-  result.page =
-      ReplaceAll(result.page, "<!--<p>生日信息提示</p>-->",
-                 "<br>" + star + "<font color=red>：生日" + DateTimeText(result.moment) + "所处位置</font>");
+  result.page = FillPage(kSolarTermPage,
+                         {{"{/year}", std::to_string(year)},
+                          {"{/节气表}", rows},
+                          {GbkText(kBirthdayMarker), "<br>" + star + "<font color=red>：生日" +
+                                                         DateTimeText(result.moment) + "所处位置</font>"}},
+                         {});
   return result;
-}
-
-WrittenFile WriteSolarTermPage(const SolarTermPage& page, const std::string& data_dir) {
-  const std::string link_file = PathInDirectory(data_dir, kTermLinkFile);
-  std::error_code error;
-  if (!std::filesystem::exists(link_file, error) && !error) ReplaceFile(link_file, "");
-  return WriteFileChecked(data_dir, kSolarTermPageFile, page.page);
 }
 
 }  // namespace tavrin::calendar

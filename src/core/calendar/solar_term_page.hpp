@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "core/io/data_files.hpp"
-#include "core/io/file_output.hpp"
+#include "core/io/page.hpp"
 #include "core/text/date_time.hpp"
 #include "core/text/gbk_text.hpp"
+#include "tavrin/data/tables.hpp"
 
 namespace tavrin::calendar {
 
-inline constexpr std::string_view kSolarTermPageFile = data_files::kSolarTermPage;
-inline constexpr std::string_view kTermLinkFile = data_files::kTermLink;
+// {/year} the birth year, {/节气表} the rows of term cells, and the comment
+// "<!--<p>生日信息提示</p>-->" the birthday line.
+inline constexpr Page kSolarTermPage = {data_files::kSolarTermPage, data::SolarTermPageTemplate};
 
 struct SolarTermEntry {
   GbkText name;       // 小寒 … 冬至, in the page's order
@@ -37,9 +39,5 @@ GbkText TermMomentText(const DateTime& moment);
 // Nothing for a moment the calendar cannot place (see AnalysableMoment): the
 // caller shows kMomentMissingMessage and leaves the pages as they were.
 std::optional<SolarTermPage> BuildSolarTermPage(const DateTime& birth);
-
-// Creates "ok.htm" empty in `data_dir` (ending with "/") when it is missing,
-// replaces "jieqi.htm" and returns its path and whether it was written.
-WrittenFile WriteSolarTermPage(const SolarTermPage& page, const std::string& data_dir);
 
 }  // namespace tavrin::calendar

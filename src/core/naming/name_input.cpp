@@ -39,15 +39,28 @@ GbkText UncountableCharacterMessage(std::string_view character) {
   return "“" + GbkText(character) + "”不是可以计算笔划的汉字，请换一个字";
 }
 
+GbkText NameRefusalText(const NameRefusal& refusal) {
+  switch (refusal.reason) {
+    case NameRefusal::Reason::Blank:
+      return GbkText(refusal.part == NamePart::Surname ? kAskForSurname : kAskForGiven);
+    case NameRefusal::Reason::NoHanzi:
+      return GbkText(kWriteInHanzi);
+    case NameRefusal::Reason::Uncountable:
+      return UncountableCharacterMessage(refusal.character);
+  }
+  return {};
+}
+
 std::optional<NameRefusal> RefuseName(const CleanedName& name) {
-  if (name.surname.empty()) return NameRefusal{NameBox::Surname, {}, GbkText(kWriteInHanzi)};
-  if (name.given.empty()) return NameRefusal{NameBox::Given, {}, GbkText(kWriteInHanzi)};
-  for (const auto& [box, text] :
-       {std::pair{NameBox::Surname, &name.surname}, std::pair{NameBox::Given, &name.given}}) {
+  using Reason = NameRefusal::Reason;
+  if (name.surname.empty()) return NameRefusal{Reason::NoHanzi, NamePart::Surname, {}};
+  if (name.given.empty()) return NameRefusal{Reason::NoHanzi, NamePart::Given, {}};
+  for (const auto& [part, text] :
+       {std::pair{NamePart::Surname, &name.surname}, std::pair{NamePart::Given, &name.given}}) {
     for (std::size_t at = 0; at < text->size(); at += CharLengthAt(*text, at)) {
       const std::string_view character = std::string_view(*text).substr(at, CharLengthAt(*text, at));
       if (!IsGbkHanzi(character) || StrokeCount(character) <= 0) {
-        return NameRefusal{box, GbkText(character), UncountableCharacterMessage(character)};
+        return NameRefusal{Reason::Uncountable, part, GbkText(character)};
       }
     }
   }

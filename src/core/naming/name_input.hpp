@@ -37,18 +37,30 @@ struct CleanedName {
 
 CleanedName CleanName(std::string_view surname, std::string_view given);
 
-// The two boxes a name is typed into.
-enum class NameBox { Surname, Given };
+// The two parts of a name: the surname and the given name.
+enum class NamePart { Surname, Given };
 
-// Why a cleaned name cannot be scored, as the person is told.
+// Why a name cannot be scored, and in which part the fault lies: the window
+// puts the keyboard focus into that part's box, the command line names that
+// argument.
 struct NameRefusal {
-  NameBox box = NameBox::Surname;  // the part that holds the fault
-  GbkText character;               // the character refused; empty when a part is empty
-  GbkText message;
+  enum class Reason {
+    Blank,        // the part holds nothing but blanks
+    NoHanzi,      // cleaning leaves nothing of the part
+    Uncountable,  // `character` is not a hanzi with a stroke count
+  };
+  Reason reason = Reason::Blank;
+  NamePart part = NamePart::Surname;
+  GbkText character;  // the character refused; empty for the other reasons
 };
 
-// Said when cleaning leaves nothing of the surname or of the given name.
+// Said when a part holds nothing but blanks, and when cleaning leaves nothing of it.
+inline constexpr std::string_view kAskForSurname = "请输入宝宝姓氏";
+inline constexpr std::string_view kAskForGiven = "请输入宝宝名字";
 inline constexpr std::string_view kWriteInHanzi = "宝宝的姓名请用汉字书写";
+
+// The refusal as the person is told, in Chinese.
+GbkText NameRefusalText(const NameRefusal& refusal);
 
 // A name is scored only when both parts hold something after cleaning and
 // every character left is a GBK hanzi with a stroke count: a count of 0 would

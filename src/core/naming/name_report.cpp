@@ -23,7 +23,7 @@ constexpr std::string_view kSourceMarker = "产品来源";
 
 // The five values of one character slot; all empty when the slot is absent. On
 // the page what was typed is text, never markup.
-void AddCharacter(PlaceholderValues& values, const CharInfo& info, std::string_view slot, bool for_page) {
+void AddCharacter(TemplateValues& values, const CharInfo& info, std::string_view slot, bool for_page) {
   const std::string suffix = GbkText(slot) + "}";
   auto typed = [for_page](std::string_view text) { return for_page ? HtmlText(text) : GbkText(text); };
   values.emplace_back("{/name" + suffix, typed(info.character));
@@ -52,8 +52,8 @@ GbkText CautionBlock(const NameAnalysis& analysis) {
   return block;
 }
 
-PlaceholderValues NameValues(const NameAnalysis& analysis, bool with_markup) {
-  PlaceholderValues values;
+TemplateValues NameValues(const NameAnalysis& analysis, bool with_markup) {
+  TemplateValues values;
   const char* const slots[kNameSlots] = {"1", "1B", "2", "3", "4"};
   for (std::size_t slot = 0; slot < kNameSlots; ++slot)
     AddCharacter(values, analysis.characters[slot], slots[slot], with_markup);
@@ -93,19 +93,20 @@ PlaceholderValues NameValues(const NameAnalysis& analysis, bool with_markup) {
   return values;
 }
 
-// The template with its source named, filled.
-GbkText Fill(std::string_view report_template, const PlaceholderValues& values) {
-  return FillPlaceholders(ReplaceAll(report_template, kSourceMarker, SourceName()), values);
+// The values with the source named; see SourceName.
+TemplateValues WithSource(TemplateValues values) {
+  values.emplace_back(GbkText(kSourceMarker), SourceName());
+  return values;
 }
 
 }  // namespace
 
 GbkText FillNameReportPage(const NameAnalysis& analysis) {
-  return Fill(data::NameReportTemplate(), NameValues(analysis, true));
+  return FillTemplate(data::NameReportTemplate(), WithSource(NameValues(analysis, true)));
 }
 
 GbkText FillNameTextReport(const NameAnalysis& analysis) {
-  GbkText text = Fill(data::NameTextTemplate(), NameValues(analysis, false));
+  GbkText text = FillTemplate(data::NameTextTemplate(), WithSource(NameValues(analysis, false)));
   // The readings are written for the page; in plain text their markup becomes spaces.
   for (std::string_view markup : {"<br>", "<br />", "</br>", "<p>", "</p>", "&nbsp;"}) {
     text = ReplaceAll(text, markup, " ", CaseRule::IgnoreAscii);
@@ -128,35 +129,28 @@ GbkText NameVerdict(double score) {
   return "你的名字可能不是很好。强烈建议你换个名字试试，也许人生会因此而改变的。";
 }
 
-// The announcement comes from the network: it is shown as text, never as markup.
-GbkText RecommendationBlock(std::string_view announcement) {
-  if (announcement.empty()) return {};
-  return "<br><br><div style='padding:0px 0px 30px 15px;font-size:17px;'><font "
-         "color=red>【强烈推荐】</font>" +
-         HtmlText(announcement) + "</div>";
-}
-
 NameReportFiles BuildNameReportFiles(const NameAnalysis& analysis, std::string_view announcement) {
-  const GbkText page = FillNameReportPage(analysis);
-  return {ReplaceAll(page, kAnnouncementMarker, RecommendationBlock(announcement)),
-          ReplaceAll(page, kAnnouncementMarker, ""), FillNameTextReport(analysis)};
+  const TemplateValues values = WithSource(NameValues(analysis, true));
+  return {FillPage(kNameReportPage, values, announcement), FillPage(kNameReportPage, values, {}),
+          FillNameTextReport(analysis)};
 }
 
 WrittenFile WriteNameReportFiles(const NameReportFiles& files, const std::string& data_dir) {
   WriteFileIn(data_dir, kNamePlainPageFile, files.plain_page);
   WriteFileIn(data_dir, kNameTextFile, files.text);
-  return WriteFileChecked(data_dir, kNamePageFile, files.page);
+  return WritePage(kNameReportPage, files.page, data_dir);
 }
 
 NameTestOutcome RunNameTest(std::string_view surname, std::string_view given, const std::string& data_dir,
                             std::string_view announcement) {
   const GbkText surname_text = RemoveBlanks(surname);
-  if (surname_text.empty()) return {GbkText(kAskForSurname), NameBox::Surname, {}, {}, false};
+  if (surname_text.empty())
+    return {NameRefusal{NameRefusal::Reason::Blank, NamePart::Surname, {}}, {}, {}, false};
   const GbkText given_text = RemoveBlanks(given);
-  if (given_text.empty()) return {GbkText(kAskForGiven), NameBox::Given, {}, {}, false};
+  if (given_text.empty())
+    return {NameRefusal{NameRefusal::Reason::Blank, NamePart::Given, {}}, {}, {}, false};
   const CleanedName name = CleanName(surname_text, given_text);
-  if (const std::optional<NameRefusal> refusal = RefuseName(name))
-    return {refusal->message, refusal->box, {}, {}, false};
+  if (std::optional<NameRefusal> refusal = RefuseName(name)) return {std::move(refusal), {}, {}, false};
   NameTestOutcome outcome;
   outcome.analysis = AnalyseName(name);
   const WrittenFile page =

@@ -8,8 +8,10 @@
 
 #include "core/io/data_files.hpp"
 #include "core/io/file_output.hpp"
+#include "core/io/page.hpp"
 #include "core/naming/name_analysis.hpp"
 #include "core/text/gbk_text.hpp"
+#include "tavrin/data/tables.hpp"
 
 namespace tavrin {
 
@@ -18,8 +20,9 @@ inline constexpr std::string_view kNamePageFile = data_files::kNamePage;
 inline constexpr std::string_view kNamePlainPageFile = data_files::kNamePlainPage;
 inline constexpr std::string_view kNameTextFile = data_files::kNameText;
 
-// Where the announcement goes at the end of the page.
-inline constexpr std::string_view kAnnouncementMarker = "<!--{/bmf}-->";
+// The shown page: the announcement closes it.
+inline constexpr Page kNameReportPage = {kNamePageFile, data::NameReportTemplate, AnnouncementPlace::Bottom};
+inline constexpr std::string_view kAnnouncementMarker = kBottomAnnouncementMarker;
 
 // The page of an analysed name with every value filled in and the announcement
 // marker still in place.
@@ -32,9 +35,6 @@ GbkText FillNameTextReport(const NameAnalysis& analysis);
 // The verdict sentence of a score; a score on a band's lower edge (60, 70, 80,
 // 90) belongs to that band.
 GbkText NameVerdict(double score);
-
-// The red recommendation block that closes the page; empty without an announcement.
-GbkText RecommendationBlock(std::string_view announcement);
 
 // The three files of a name test, ready to write.
 struct NameReportFiles {
@@ -50,25 +50,22 @@ NameReportFiles BuildNameReportFiles(const NameAnalysis& analysis, std::string_v
 WrittenFile WriteNameReportFiles(const NameReportFiles& files, const std::string& data_dir);
 
 // The name test behind the window's button, without the widgets: the window
-// passes the texts of the surname and given-name boxes, then shows `message`
-// (title 提示, question icon) when there is one, or points its report view at
-// `page_path`, and in either case puts the focus into `focus`.
+// passes the texts of the surname and given-name boxes, then words the refusal
+// when there is one (NameRefusalText) and puts the focus into the box of the
+// part at fault, or points its report view at `page_path`.
 struct NameTestOutcome {
-  GbkText message;  // 请输入宝宝姓氏, 请输入宝宝名字 or the refusal of the name; empty when a page was made
-  NameBox focus = NameBox::Surname;      // the box that takes the keyboard focus
-  std::string page_path;                 // NamePf.htm in the data directory; empty with a message
+  std::optional<NameRefusal> refusal;    // why no page was made; nothing when one was
+  std::string page_path;                 // NamePf.htm in the data directory; empty with a refusal
   std::optional<NameAnalysis> analysis;  // the name as scored; nothing when no name was scored
   bool page_written = false;             // page_path now holds this name's report
 };
-inline constexpr std::string_view kAskForSurname = "请输入宝宝姓氏";
-inline constexpr std::string_view kAskForGiven = "请输入宝宝名字";
 
-// A box that holds nothing but blanks asks for its name and writes nothing (the
-// surname box first). Otherwise the name is cleaned and cut (blanks, digits,
-// Latin letters and punctuation removed; two surname and three given-name
-// characters); a name that RefuseName refuses gets its message and nothing is
-// written; otherwise its three files are written, NamePf.htm with the
-// announcement when there is one.
+// A part that holds nothing but blanks is refused as Blank and nothing is
+// written (the surname first). Otherwise the name is cleaned and cut (blanks,
+// digits, Latin letters and punctuation removed; two surname and three
+// given-name characters); a name that RefuseName refuses gets that refusal and
+// nothing is written; otherwise its three files are written, NamePf.htm with
+// the announcement when there is one.
 NameTestOutcome RunNameTest(std::string_view surname, std::string_view given, const std::string& data_dir,
                             std::string_view announcement);
 

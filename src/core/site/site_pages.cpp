@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/text/placeholders.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
 
@@ -34,9 +35,8 @@ GbkText Page(const PageKind& kind, std::string_view key) {
     rest = TextAfter(rest, "|");
   }
   const GbkText title = kind.folder == kKinds[1].folder ? GbkText(key) + "年本命佛" : GbkText(key);
-  GbkText page = ReplaceAll(data::SitePageTemplate(), "{/标题}", title);
-  page = ReplaceAll(page, "{/副标题}", kind.subtitle);
-  return ReplaceAll(page, "{/正文}", rows);
+  return FillTemplate(data::SitePageTemplate(),
+                      {{"{/标题}", title}, {"{/副标题}", GbkText(kind.subtitle)}, {"{/正文}", rows}});
 }
 
 }  // namespace

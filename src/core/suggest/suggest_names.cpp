@@ -416,7 +416,7 @@ SuggestResult SuggestNames(const SuggestRequest& request) {
   if (surname.empty()) return Refused(SuggestFault::Surname, GbkText(kWriteInHanzi));
   if (CharacterCount(surname) > 2) return Refused(SuggestFault::Surname, "姓氏只能是一个或两个汉字");
   if (const auto refusal = RefuseName(CleanedName{surname, "一"})) {
-    return Refused(SuggestFault::Surname, refusal->message);
+    return Refused(SuggestFault::Surname, NameRefusalText(*refusal));
   }
   if (request.given_length != 1 && request.given_length != 2) {
     return Refused(SuggestFault::Request, "名字只能是一个字或两个字");
@@ -430,7 +430,7 @@ SuggestResult SuggestNames(const SuggestRequest& request) {
       return Refused(SuggestFault::FixedCharacter, "固定的字只能是一个汉字");
     }
     if (const auto refusal = RefuseName(CleanedName{surname, request.fixed})) {
-      return Refused(SuggestFault::FixedCharacter, refusal->message);
+      return Refused(SuggestFault::FixedCharacter, NameRefusalText(*refusal));
     }
     if (Holds(request.avoid, request.fixed)) {
       return Refused(SuggestFault::FixedAvoided, "固定的字“" + request.fixed + "”也在回避的字里");

@@ -7,14 +7,17 @@
 #include "core/dictionary/hanzi.hpp"
 #include "core/io/data_files.hpp"
 #include "core/io/file_output.hpp"
+#include "core/io/page.hpp"
 #include "core/naming/name_score.hpp"
 #include "core/text/html_text.hpp"
-#include "core/text/placeholders.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
 
 namespace tavrin {
 namespace {
+
+// The names found, under a title and the request's summary.
+constexpr Page kSuggestPage = {data_files::kSuggestPage, data::SuggestPageTemplate};
 
 constexpr std::string_view kLinkFile = "name.htm";
 constexpr std::string_view kSurnamePart = "xing=";
@@ -176,8 +179,8 @@ GbkText BuildSuggestPage(const SuggestRequest& request, const std::vector<Sugges
   title += "姓宝宝的名字推荐";
   GbkText rows;
   for (const Suggestion& suggestion : suggestions) rows += NameRow(suggestion);
-  return FillPlaceholders(
-      data::SuggestPageTemplate(),
+  return FillPage(
+      kSuggestPage,
       {{"{/标题}", title}, {"{/条件}", RequestSummary(request, suggestions.size())}, {"{/名字}", rows}});
 }
 
@@ -189,8 +192,7 @@ SuggestRun RunSuggestions(const SuggestRequest& request, const std::string& data
     return run;
   }
   run.names = result.suggestions.size();
-  const WrittenFile file =
-      WriteFileChecked(data_dir, data_files::kSuggestPage, BuildSuggestPage(request, result.suggestions));
+  const WrittenFile file = WritePage(kSuggestPage, BuildSuggestPage(request, result.suggestions), data_dir);
   run.page_path = file.path;
   run.written = file.written;
   return run;

@@ -1,33 +1,37 @@
 #include "core/text/placeholders.hpp"
 
-#include <algorithm>
+#include <array>
 
 namespace tavrin {
 
-GbkText FillPlaceholders(std::string_view text, const PlaceholderValues& values) {
+GbkText FillTemplate(std::string_view text, const TemplateValues& values) {
+  // Only a character whose first byte opens some key is compared with the keys.
+  std::array<bool, 256> opens{};
+  for (const auto& [key, value] : values) {
+    if (!key.empty()) opens[static_cast<unsigned char>(key[0])] = true;
+  }
   GbkText page;
   page.reserve(text.size() + text.size() / 2);
   std::size_t copied = 0;  // the text before this place is on the page
-  bool any_close = true;   // false once no "}" follows a "{/": none follows a later one either
   for (std::size_t at = 0; at < text.size();) {
-    if (text[at] != '{' || at + 1 >= text.size() || text[at + 1] != '/') {
+    const GbkText* value = nullptr;
+    std::size_t key_size = 0;
+    if (opens[static_cast<unsigned char>(text[at])]) {
+      for (const auto& [key, filled] : values) {
+        if (!key.empty() && text.substr(at).starts_with(key)) {
+          value = &filled;
+          key_size = key.size();
+          break;
+        }
+      }
+    }
+    if (value == nullptr) {
       at += CharLengthAt(text, at);
       continue;
     }
-    std::size_t close = at;
-    while (any_close && close < text.size() && text[close] != '}') close += CharLengthAt(text, close);
-    if (close >= text.size()) any_close = false;
-    const auto value =
-        !any_close ? values.end() : std::find_if(values.begin(), values.end(), [&](const auto& entry) {
-          return entry.first == text.substr(at, close + 1 - at);
-        });
-    if (value == values.end()) {
-      at += 2;
-      continue;
-    }
     page += text.substr(copied, at - copied);
-    page += value->second;
-    at = copied = close + 1;
+    page += *value;
+    at = copied = at + key_size;
   }
   page += text.substr(copied);
   return page;

@@ -6,7 +6,8 @@
 // where the control is made.
 namespace tavrin::gui::controls {
 
-// The main window.
+// The main window. The buttons of the birth pages take their names from the
+// pages' table (core/calendar/birth_pages.cpp): 按钮5, 按钮6 and 按钮8.
 inline constexpr char16_t kDateKind[] = u"组合框_日期类型";
 inline constexpr char16_t kSolarPanel[] = u"外形框1";
 inline constexpr char16_t kSolarYear[] = u"组合框_年";
@@ -24,11 +25,8 @@ inline constexpr char16_t kMaleRadio[] = u"单选框男";
 inline constexpr char16_t kFemaleRadio[] = u"单选框女";
 inline constexpr char16_t kNameTestButton[] = u"按钮1";
 inline constexpr char16_t kBatchButton[] = u"按钮2";
-inline constexpr char16_t kFourPillarButton[] = u"按钮5";
-inline constexpr char16_t kFavourableButton[] = u"按钮6";
 inline constexpr char16_t kPatronBuddhaButton[] = u"按钮7";
 inline constexpr char16_t kSuggestButton[] = u"按钮9";
-inline constexpr char16_t kSolarTermButton[] = u"按钮8";
 inline constexpr char16_t kCopyButton[] = u"按钮4";
 inline constexpr char16_t kPrintButton[] = u"按钮3";
 inline constexpr char16_t kReportView[] = u"超文本浏览框1";

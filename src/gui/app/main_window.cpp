@@ -24,10 +24,8 @@
 #include <chrono>
 
 #include "core/batch/batch_scoring.hpp"
+#include "core/calendar/birth_pages.hpp"
 #include "core/calendar/chinese_calendar.hpp"
-#include "core/calendar/favourable_page.hpp"
-#include "core/calendar/four_pillar_chart.hpp"
-#include "core/calendar/solar_term_page.hpp"
 #include "core/dictionary/char_info.hpp"
 #include "core/io/product.hpp"
 #include "core/naming/name_report.hpp"
@@ -38,6 +36,7 @@
 #include "core/site/site_links.hpp"
 #include "core/suggest/suggest_names.hpp"
 #include "core/text/numbers.hpp"
+#include "core/text/search.hpp"
 #include "gui/app/about_dialog.hpp"
 #include "gui/app/control_names.hpp"
 #include "gui/app/desktop.hpp"
@@ -222,15 +221,22 @@ void MainWindow::BuildControls() {
   view_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
   auto* button_row = new QHBoxLayout;
-  four_pillar_button_ = button(controls::kFourPillarButton, u"生辰八字分析(&Z)");
-  favourable_button_ = button(controls::kFavourableButton, u"喜用神分析(&X)");
-  patron_buddha_button_ = button(controls::kPatronBuddhaButton, u"本命佛分析(&F)");
-  solar_term_button_ = button(controls::kSolarTermButton, u"节气分析(&J)");
+  // A button for each birth page; the patron Buddha's, which shows a page of
+  // the site, keeps its place after the second. Made in the row's order, which
+  // is the order the Tab key follows.
+  for (const calendar::BirthPage& page : calendar::BirthPages()) {
+    if (birth_page_buttons_.size() == 2) {
+      patron_buddha_button_ = button(controls::kPatronBuddhaButton, u"本命佛分析(&F)");
+      button_row->addWidget(patron_buddha_button_);
+    }
+    QPushButton* made = new QPushButton(FromGbk(page.button_text), client);
+    made->setObjectName(FromGbk(page.button_name));
+    made->setAutoDefault(false);
+    birth_page_buttons_.push_back(made);
+    button_row->addWidget(made);
+  }
   copy_button_ = button(controls::kCopyButton, u"复制内容(&C)");
   print_button_ = button(controls::kPrintButton, u"打印内容(&P)");
-  for (QPushButton* left :
-       {four_pillar_button_, favourable_button_, patron_buddha_button_, solar_term_button_})
-    button_row->addWidget(left);
   button_row->addStretch(1);
   button_row->addWidget(copy_button_);
   button_row->addWidget(print_button_);
@@ -256,9 +262,7 @@ void MainWindow::FitToFont() {
   // desktop's font when it changes.
   const int unit = centralWidget()->fontMetrics().height();
   for (QLineEdit* edit : {surname_edit_, given_edit_}) edit->setFixedWidth(unit * 5);
-  for (QPushButton* button :
-       {name_test_button_, batch_button_, suggest_button_, four_pillar_button_, favourable_button_,
-        patron_buddha_button_, solar_term_button_, copy_button_, print_button_})
+  for (QPushButton* button : centralWidget()->findChildren<QPushButton*>())
     button->setMinimumWidth(std::max(unit * 6, button->sizeHint().width()));
   view_->setMinimumSize(unit * 20, unit * 8);
 }
@@ -311,9 +315,10 @@ void MainWindow::ConnectHandlers() {
   connect(batch_button_, &QPushButton::clicked, this, &MainWindow::OpenBatchWindow);
   connect(suggest_button_, &QPushButton::clicked, this, &MainWindow::OpenSuggestWindow);
   connect(view_, &ReportView::nameChosen, this, &MainWindow::TestName);
-  connect(four_pillar_button_, &QPushButton::clicked, this, &MainWindow::RunFourPillarReport);
-  connect(favourable_button_, &QPushButton::clicked, this, &MainWindow::RunFavourableReport);
-  connect(solar_term_button_, &QPushButton::clicked, this, &MainWindow::RunSolarTermReport);
+  for (std::size_t i = 0; i < birth_page_buttons_.size(); ++i) {
+    const calendar::BirthPage& page = calendar::BirthPages()[i];
+    connect(birth_page_buttons_[i], &QPushButton::clicked, this, [this, &page] { RunBirthPage(page); });
+  }
   connect(patron_buddha_button_, &QPushButton::clicked, this, &MainWindow::ShowPatronBuddha);
   connect(copy_button_, &QPushButton::clicked, this, &MainWindow::CopyPage);
   connect(print_button_, &QPushButton::clicked, this, &MainWindow::PrintPage);
@@ -362,7 +367,7 @@ void MainWindow::Start(const DateTime& now) {
   QThread* startup_task = QThread::create([window = QPointer<MainWindow>(this)] {
     PostToWindow(window, [](MainWindow& shown) {
       shown.SwitchDateKind();
-      shown.RunFourPillarReport();
+      shown.RunBirthPage(calendar::BirthPages().front());
     });
     // While that page is made and shown, the dictionary gets ready for the
     // first name test, which would otherwise wait for it.
@@ -392,7 +397,8 @@ void MainWindow::StartAnnouncementTask(const QUrl& site, const DateTime& now) {
     const QByteArray body = reply->error() == QNetworkReply::NoError || reply->bytesAvailable() > 0
                                 ? reply->readAll()
                                 : QByteArray();
-    if (!StoreAnnouncement(body.toStdString(), locations_.data_dir).empty()) RunFourPillarReport();
+    if (!StoreAnnouncement(body.toStdString(), locations_.data_dir).empty())
+      RunBirthPage(calendar::BirthPages().front());
   });
 }
 
@@ -515,9 +521,10 @@ QString MainWindow::MomentStatus() const {
 void MainWindow::RunNameTest() {
   const NameTestOutcome outcome = tavrin::RunNameTest(
       ToGbk(surname_edit_->text()), ToGbk(given_edit_->text()), locations_.data_dir, AnnouncementText());
-  if (!outcome.message.empty()) {
-    desktop_.ShowMessage(this, FromGbk(outcome.message));
-    (outcome.focus == NameBox::Surname ? surname_edit_ : given_edit_)->setFocus(Qt::OtherFocusReason);
+  if (outcome.refusal) {
+    desktop_.ShowMessage(this, FromGbk(NameRefusalText(*outcome.refusal)));
+    (outcome.refusal->part == NamePart::Surname ? surname_edit_ : given_edit_)
+        ->setFocus(Qt::OtherFocusReason);
     return;
   }
   QString status;
@@ -541,7 +548,7 @@ void MainWindow::OpenSuggestWindow() {
   // The favourable element only of a moment that exists; the window says when there is none.
   const calendar::BirthMoment birth = SelectedBirthMoment();
   SuggestWindow::Start start{ToGbk(surname_edit_->text().trimmed()), male_radio_->isChecked(),
-                             birth.error.empty() ? FavourableElementAt(birth.moment) : std::nullopt};
+                             !birth.refusal ? FavourableElementAt(birth.moment) : std::nullopt};
   SuggestWindow window(
       desktop_, locations_.data_dir, locations_.settings_path, start,
       [this](const std::string& path, const QString& status) {
@@ -606,49 +613,37 @@ void MainWindow::FillLunarMonths(const QString& keep) {
 
 // Each birth page starts from the date lists and refuses a moment that does
 // not exist with one message, writing nothing.
-void MainWindow::RunFourPillarReport() {
+void MainWindow::RunBirthPage(const calendar::BirthPage& page) {
   if (!AssembleBirthMoment()) return;
-  const std::optional<calendar::FourPillarChart> chart =
-      calendar::BuildFourPillarChart(birth_moment_.moment, AnnouncementText());
-  if (!chart) return desktop_.ShowMessage(this, FromGbk(calendar::kMomentMissingMessage));
-  ShowPage(calendar::WriteFourPillarPage(*chart, locations_.data_dir),
-           MomentStatus() + QStringLiteral(u" · 四柱"));
-}
-
-void MainWindow::RunFavourableReport() {
-  if (!AssembleBirthMoment()) return;
-  const std::optional<calendar::FavourablePage> page = calendar::BuildFavourablePage(birth_moment_.moment);
-  if (!page) return desktop_.ShowMessage(this, FromGbk(calendar::kMomentMissingMessage));
-  ShowPage(calendar::WriteFavourablePage(*page, locations_.data_dir),
-           MomentStatus() + QStringLiteral(u" · 喜用神"));
-}
-
-void MainWindow::RunSolarTermReport() {
-  if (!AssembleBirthMoment()) return;
-  const std::optional<calendar::SolarTermPage> page = calendar::BuildSolarTermPage(birth_moment_.moment);
-  if (!page) return desktop_.ShowMessage(this, FromGbk(calendar::kMomentMissingMessage));
-  ShowPage(calendar::WriteSolarTermPage(*page, locations_.data_dir),
-           MomentStatus() + QStringLiteral(u" · 节气"));
+  const std::optional<calendar::BirthPageMade> made = page.make(birth_moment_.moment, AnnouncementText());
+  if (!made) return desktop_.ShowMessage(this, FromGbk(calendar::kMomentMissingMessage));
+  ShowPage(calendar::WriteBirthPage(page, *made, locations_.data_dir),
+           MomentStatus() + QStringLiteral(u" · ") + FromGbk(page.status));
 }
 
 bool MainWindow::AssembleBirthMoment() {
   birth_moment_ = SelectedBirthMoment();
-  if (birth_moment_.error.empty()) return true;
-  desktop_.ShowMessage(this, FromGbk(birth_moment_.error));
+  if (!birth_moment_.refusal) return true;
+  desktop_.ShowMessage(this, FromGbk(calendar::LunarDateRefusalText(*birth_moment_.refusal)));
   return false;
 }
 
 calendar::BirthMoment MainWindow::SelectedBirthMoment() const {
-  calendar::BirthDateSelection selection;
-  selection.date_kind = date_kind_list_->currentIndex();
-  const std::pair<GbkText*, QComboBox*> texts[] = {
-      {&selection.solar_year, solar_year_}, {&selection.solar_month, solar_month_},
-      {&selection.solar_day, solar_day_},   {&selection.solar_hour, solar_hour_},
-      {&selection.lunar_year, lunar_year_}, {&selection.lunar_month, lunar_month_},
-      {&selection.lunar_day, lunar_day_},   {&selection.lunar_hour, lunar_hour_},
+  if (date_kind_list_->currentIndex() == 1) {
+    // A list with nothing selected reads as no month or day, and as year and hour 0.
+    calendar::LunarBirthDate date;
+    date.year = ReadNumber(ToGbk(ComboText(lunar_year_)));
+    date.month = calendar::LunarMonthNumber(ToGbk(ComboText(lunar_month_)), date.leap);
+    date.day = calendar::LunarDayNumber(ToGbk(ComboText(lunar_day_)));
+    date.hour = ReadNumber(ToGbk(ComboText(lunar_hour_)));
+    return calendar::AssembleBirthMoment(date);
+  }
+  // A list with nothing selected gives -1, which no date has.
+  const auto number = [](const QComboBox* combo) {
+    return combo->currentIndex() < 0 ? -1 : combo->currentText().toInt();
   };
-  for (const auto& [text, combo] : texts) *text = ToGbk(ComboText(combo));
-  return calendar::AssembleBirthMoment(selection);
+  return calendar::AssembleBirthMoment(calendar::SolarBirthDate{number(solar_year_), number(solar_month_),
+                                                                number(solar_day_), number(solar_hour_)});
 }
 
 }  // namespace tavrin::gui

@@ -4,7 +4,10 @@
 #include <QMainWindow>
 #include <QUrl>
 
+#include <vector>
+
 #include "core/calendar/birth_moment.hpp"
+#include "core/calendar/birth_pages.hpp"
 #include "core/io/file_output.hpp"
 #include "core/settings/data_locations.hpp"
 #include "core/settings/saved_inputs.hpp"
@@ -43,9 +46,8 @@ class MainWindow : public QMainWindow {
 
   // The actions behind the buttons, each run on the window's thread.
   void RunNameTest();
-  void RunFourPillarReport();
-  void RunFavourableReport();
-  void RunSolarTermReport();
+  // Makes the birth page of the date on screen and shows it.
+  void RunBirthPage(const calendar::BirthPage& page);
   void SwitchDateKind();
   // Fills the lunar month list with the months of the selected lunar year,
   // keeping the selected month by its name (the first when the year lacks it).
@@ -114,10 +116,8 @@ class MainWindow : public QMainWindow {
   QPushButton* name_test_button_ = nullptr;
   QPushButton* batch_button_ = nullptr;
   QPushButton* suggest_button_ = nullptr;
-  QPushButton* four_pillar_button_ = nullptr;
-  QPushButton* favourable_button_ = nullptr;
+  std::vector<QPushButton*> birth_page_buttons_;  // one for each of calendar::BirthPages()
   QPushButton* patron_buddha_button_ = nullptr;
-  QPushButton* solar_term_button_ = nullptr;
   QPushButton* copy_button_ = nullptr;
   QPushButton* print_button_ = nullptr;
   QLabel* home_link_ = nullptr;

@@ -221,7 +221,7 @@ TEST_F(BatchRun, WritesThePageOrNothingForAnEmptyInput) {
   EXPECT_GBK_EQ(*page, BuildBatchPage(""));
   EXPECT_GE(FindText(*page, "charset=gb2312"), 1);
   EXPECT_GE(FindText(*page, "<title>批量测名</title>"), 1);
-  EXPECT_EQ(FindText(*page, "替换"), -1);
+  EXPECT_EQ(FindText(*page, "{/名单}"), -1);
 
   ASSERT_TRUE(RunBatch("王小明 李思源", false, Directory()).has_value());
   page = test::ReadFile(*path);

@@ -1,5 +1,5 @@
-// From the texts of the date lists to the birth moment, and the lunar month
-// lists by year.
+// From a solar or lunar date to the birth moment or the reason it does not
+// exist, the names of the lunar lists, and the lunar month lists by year.
 #include "core/calendar/birth_moment.hpp"
 
 #include <gtest/gtest.h>
@@ -11,76 +11,69 @@
 namespace tavrin::calendar {
 namespace {
 
-BirthDateSelection Solar(const char* year, const char* month, const char* day, const char* hour) {
-  BirthDateSelection selection;
-  selection.solar_year = year;
-  selection.solar_month = month;
-  selection.solar_day = day;
-  selection.solar_hour = hour;
-  return selection;
-}
-
-BirthDateSelection Lunar(const char* year, const char* month, const char* day, const char* hour) {
-  BirthDateSelection selection;
-  selection.date_kind = 1;
-  selection.lunar_year = year;
-  selection.lunar_month = month;
-  selection.lunar_day = day;
-  selection.lunar_hour = hour;
-  return selection;
-}
-
 TEST(AssembleBirthMoment, SolarDatesAndDaysThatDoNotExist) {
   struct Case {
-    BirthDateSelection selection;
+    SolarBirthDate date;
     DateTime moment;
   } cases[] = {
-      {Solar("2000", "2", "29", "8"), {2000, 2, 29, 8}}, {Solar("2010", "12", "31", "0"), {2010, 12, 31, 0}},
-      {Solar("2001", "2", "29", "8"), InvalidMoment},    {Solar("2010", "4", "31", "8"), InvalidMoment},
-      {Solar("2010", "4", "1", ""), InvalidMoment},  // a list without a selection
-      {Solar("", "4", "1", "8"), InvalidMoment},
+      {{2000, 2, 29, 8}, {2000, 2, 29, 8}}, {{2010, 12, 31, 0}, {2010, 12, 31, 0}},
+      {{2001, 2, 29, 8}, InvalidMoment},    {{2010, 4, 31, 8}, InvalidMoment},
+      {{2010, 4, 1, -1}, InvalidMoment},  // a list without a selection
+      {{-1, 4, 1, 8}, InvalidMoment},
   };
   for (const Case& c : cases) {
-    const BirthMoment birth = AssembleBirthMoment(c.selection);
-    EXPECT_EQ(birth.moment, c.moment) << c.selection.solar_year << "-" << c.selection.solar_day;
-    EXPECT_EQ(birth.error, "");  // the pages report a missing solar day themselves
+    const BirthMoment birth = AssembleBirthMoment(c.date);
+    EXPECT_EQ(birth.moment, c.moment) << c.date.year << "-" << c.date.month << "-" << c.date.day;
+    EXPECT_FALSE(birth.refusal.has_value());  // the pages report a missing solar day themselves
   }
-  BirthDateSelection no_kind = Solar("2010", "2", "4", "6");
-  no_kind.date_kind = -1;
-  EXPECT_EQ(AssembleBirthMoment(no_kind).moment, (DateTime{2010, 2, 4, 6}));
 }
 
-TEST(AssembleBirthMoment, LunarDatesByTheirNames) {
+TEST(AssembleBirthMoment, LunarDatesAndWhyOneDoesNotExist) {
+  using Reason = LunarDateRefusal::Reason;
   struct Case {
-    BirthDateSelection selection;
+    LunarBirthDate date;
     DateTime moment;
+    std::optional<Reason> refused;
   } cases[] = {
       // 1930's 六月 begins on 26 June, its 闰六月 a lunation later, on 26 July.
-      {Lunar("1930", "闰六", "初一", "0"), {1930, 7, 26, 0}},
-      {Lunar("1930", "六", "初一", "0"), {1930, 6, 26, 0}},
-      {Lunar("2009", "腊", "廿一", "6"), InvalidMoment},  // not a name of the lists
-      {Lunar("2009", "十二", "廿一", "6"), {2010, 2, 4, 6}},
-      {Lunar("2009", "十二月", "廿一日", "6"), {2010, 2, 4, 6}},
-      {Lunar("2010", "二", "三十", "12"), InvalidMoment},   // 二月 2010 has 29 days
-      {Lunar("2010", "闰六", "初一", "0"), InvalidMoment},  // 2010 has no leap month
-      {Lunar("2009", "闰四", "初一", "0"), InvalidMoment},  // 2009's leap month is 闰五
+      {{1930, 6, true, 1, 0}, {1930, 7, 26, 0}, std::nullopt},
+      {{1930, 6, false, 1, 0}, {1930, 6, 26, 0}, std::nullopt},
+      {{2009, 12, false, 21, 6}, {2010, 2, 4, 6}, std::nullopt},
+      {{2009, 0, false, 21, 6}, InvalidMoment, Reason::NotAMonthOrDay},  // a name the lists do not have
+      {{2009, 12, false, 31, 6}, InvalidMoment, Reason::NotAMonthOrDay},
+      {{2010, 2, false, 30, 12}, InvalidMoment, Reason::ShortMonth},   // 二月 2010 has 29 days
+      {{2010, 6, true, 1, 0}, InvalidMoment, Reason::NoLeapMonth},     // 2010 has no leap month
+      {{2009, 4, true, 1, 0}, InvalidMoment, Reason::OtherLeapMonth},  // 2009's leap month is 闰五
+      {{1800, 1, false, 1, 0}, InvalidMoment, Reason::YearOutside},
   };
   for (const Case& c : cases) {
-    const BirthMoment birth = AssembleBirthMoment(c.selection);
-    EXPECT_EQ(birth.moment, c.moment) << c.selection.lunar_month << c.selection.lunar_day;
-    if (c.moment == InvalidMoment) {
-      EXPECT_EQ(birth.error.rfind(kLunarDateMissingMessage, 0), 0u);
-    } else {
-      EXPECT_EQ(birth.error, "");
+    const BirthMoment birth = AssembleBirthMoment(c.date);
+    EXPECT_EQ(birth.moment, c.moment) << c.date.year << "-" << c.date.month << "-" << c.date.day;
+    ASSERT_EQ(birth.refusal.has_value(), c.refused.has_value()) << c.date.year << "-" << c.date.month;
+    if (c.refused) {
+      EXPECT_EQ(birth.refusal->reason, *c.refused) << c.date.year << "-" << c.date.month;
+      EXPECT_EQ(birth.refusal->leap_month, LeapMonth(c.date.year));
     }
   }
-  // The message says why the date does not exist.
-  EXPECT_EQ(AssembleBirthMoment(Lunar("2010", "二", "三十", "12")).error,
-            "您所选的农历时间不存在!2010年二月只有29天。");
-  EXPECT_EQ(AssembleBirthMoment(Lunar("2010", "闰六", "初一", "0")).error,
-            "您所选的农历时间不存在!2010年没有闰月。");
-  EXPECT_EQ(AssembleBirthMoment(Lunar("2009", "闰四", "初一", "0")).error,
-            "您所选的农历时间不存在!2009年的闰月是闰五月，没有闰四月。");
+}
+
+TEST(AssembleBirthMoment, TheWindowsWordsForARefusedLunarDate) {
+  const struct {
+    LunarBirthDate date;
+    const char* text;
+  } cases[] = {
+      {{2010, 2, false, 30, 12}, "您所选的农历时间不存在!2010年二月只有29天。"},
+      {{2010, 6, true, 1, 0}, "您所选的农历时间不存在!2010年没有闰月。"},
+      {{2009, 4, true, 1, 0}, "您所选的农历时间不存在!2009年的闰月是闰五月，没有闰四月。"},
+      {{2009, 5, true, 30, 0}, "您所选的农历时间不存在!2009年闰五月只有29天。"},
+      {{2009, 0, false, 1, 0}, "您所选的农历时间不存在!所选的月或日不是农历的月日。"},
+      {{1800, 1, false, 1, 0}, "您所选的农历时间不存在!农历1800年不在本日历的年份之内。"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<LunarDateRefusal> refusal = RefuseLunarDate(c.date);
+    ASSERT_TRUE(refusal.has_value()) << c.text;
+    EXPECT_EQ(LunarDateRefusalText(*refusal), c.text);
+  }
 }
 
 TEST(LunarNames, MonthsAndDaysBothWays) {
@@ -137,7 +130,8 @@ TEST(AnalysableMoment, TheWholeHourOfADateTheCalendarCovers) {
   EXPECT_EQ(AnalysableMoment({2001, 2, 29, 6}), std::nullopt);
   EXPECT_EQ(AnalysableMoment({1929, 12, 31, 23}), std::nullopt);
   // The last days of lunar 2030 fall in 2031, beyond the calendar.
-  EXPECT_EQ(AnalysableMoment(AssembleBirthMoment(Lunar("2030", "十二", "廿九", "0")).moment), std::nullopt);
+  EXPECT_EQ(AnalysableMoment(AssembleBirthMoment(LunarBirthDate{2030, 12, false, 29, 0}).moment),
+            std::nullopt);
 }
 
 }  // namespace

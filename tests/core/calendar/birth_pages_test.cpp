@@ -1,10 +1,13 @@
-// The three birth pages: the four-pillar chart, the favourable-element page
-// and the solar-term page, at their edges and whole against reviewed copies.
+// The birth pages: the four-pillar chart, the favourable-element page and the
+// solar-term page, at their edges, and every page of the table whole against
+// its reviewed copies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "core/calendar/birth_moment.hpp"
+#include "core/calendar/birth_pages.hpp"
 #include "core/calendar/favourable_page.hpp"
 #include "core/calendar/four_pillar_chart.hpp"
 #include "core/calendar/pillars_named.hpp"
@@ -241,9 +244,23 @@ TEST(SolarTermPage, TermsInPageOrderAndTheBirthdayLine) {
 
 TEST(BirthPages, RefuseAMomentTheCalendarCannotPlace) {
   for (const DateTime birth : {InvalidMoment, DateTime{2031, 1, 10, 0}, DateTime{1929, 12, 31, 23}}) {
-    EXPECT_FALSE(BuildFourPillarChart(birth, "公告"));
-    EXPECT_FALSE(BuildFavourablePage(birth));
-    EXPECT_FALSE(BuildSolarTermPage(birth));
+    for (const BirthPage& page : BirthPages()) EXPECT_FALSE(page.make(birth, "公告")) << page.command;
+  }
+}
+
+// The window makes a button and the command line a command of each entry, so
+// they must tell the pages apart.
+TEST(BirthPages, EachEntryHasItsOwnFileButtonAndCommand) {
+  std::set<std::string_view> files, buttons, commands;
+  for (const BirthPage& page : BirthPages()) {
+    EXPECT_TRUE(files.insert(page.page.file).second) << page.page.file;
+    EXPECT_TRUE(buttons.insert(page.button_name).second) << page.button_name;
+    EXPECT_TRUE(commands.insert(page.command).second) << page.command;
+    EXPECT_FALSE(page.button_text.empty() || page.status.empty() || page.summary.empty()) << page.command;
+    EXPECT_TRUE(page.details.ends_with("\n")) << page.command;
+    EXPECT_NE(page.details.find("Example:\n  tavrin-cli " + std::string(page.command) + " "),
+              std::string::npos)
+        << page.command;
   }
 }
 
@@ -256,11 +273,14 @@ class GoldenPages : public testing::TestWithParam<std::pair<DateTime, const char
   }
 };
 
+// Every page of the table has its copies, named for its command and the birth.
 TEST_P(GoldenPages, EqualTheReviewedCopies) {
   const auto& [birth, name] = GetParam();
-  EXPECT_GBK_GOLDEN(BuildFourPillarChart(birth, "")->page, Golden("chart", name));
-  EXPECT_GBK_GOLDEN(BuildFavourablePage(birth)->page, Golden("xys", name));
-  EXPECT_GBK_GOLDEN(BuildSolarTermPage(birth)->page, Golden("jieqi", name));
+  for (const BirthPage& page : BirthPages()) {
+    const std::optional<BirthPageMade> made = page.make(birth, "");
+    ASSERT_TRUE(made.has_value()) << page.command;
+    EXPECT_GBK_GOLDEN(made->page, Golden(std::string(page.command), name)) << page.command << "-" << name;
+  }
 }
 
 // Each case is named for its birth ("Born2010_02_10_12"), not for its bytes.
@@ -280,29 +300,32 @@ class PageFiles : public test::TempFolderTest {
 
 TEST_F(PageFiles, EachPageReplacesItsFileAndTheTermPageKeepsOkHtm) {
   const DateTime birth{2010, 2, 10, 12};
-  const WrittenFile chart_file = WriteFourPillarPage(*BuildFourPillarChart(birth, ""), Directory());
-  EXPECT_TRUE(chart_file.written);
-  const std::string chart = chart_file.path;
-  EXPECT_EQ(chart, Directory() + test::Utf8(u8"生辰八字.htm"));
-  EXPECT_GBK_EQ(Read(chart), BuildFourPillarChart(birth, "")->page);
-  const std::string xys = WriteFavourablePage(*BuildFavourablePage(birth), Directory()).path;
-  EXPECT_EQ(xys, Directory() + "xys.htm");
-  EXPECT_GBK_EQ(Read(xys), BuildFavourablePage(birth)->page);
-
-  const std::string jieqi = WriteSolarTermPage(*BuildSolarTermPage(birth), Directory()).path;
-  EXPECT_EQ(jieqi, Directory() + "jieqi.htm");
-  EXPECT_GBK_EQ(Read(jieqi), BuildSolarTermPage(birth)->page);
+  const std::pair<std::string_view, std::string> files[] = {
+      {"chart", test::Utf8(u8"生辰八字.htm")}, {"xys", "xys.htm"}, {"jieqi", "jieqi.htm"}};
+  for (const auto& [command, file] : files) {
+    const auto page = std::find_if(BirthPages().begin(), BirthPages().end(),
+                                   [command](const BirthPage& each) { return each.command == command; });
+    ASSERT_NE(page, BirthPages().end()) << command;
+    const BirthPageMade made = *page->make(birth, "");
+    const WrittenFile written = WriteBirthPage(*page, made, Directory());
+    EXPECT_TRUE(written.written) << command;
+    EXPECT_EQ(written.path, Directory() + file);
+    EXPECT_GBK_EQ(Read(written.path), made.page);
+  }
+  const BirthPage& terms = BirthPages()[2];
+  ASSERT_EQ(terms.command, "jieqi");
+  const std::string jieqi = Directory() + "jieqi.htm";
   EXPECT_EQ(Read(Directory() + "ok.htm"), "");
   // An ok.htm already there is left alone; jieqi.htm is replaced.
   ASSERT_TRUE(ReplaceFile(Directory() + "ok.htm", "kept"));
-  WriteSolarTermPage(*BuildSolarTermPage({1990, 7, 2, 0}), Directory());
+  WriteBirthPage(terms, *terms.make({1990, 7, 2, 0}, ""), Directory());
   EXPECT_EQ(Read(Directory() + "ok.htm"), "kept");
   EXPECT_GBK_EQ(Read(jieqi), BuildSolarTermPage({1990, 7, 2, 0})->page);
   // A page whose file cannot be replaced (a folder stands in its place, which
   // stops even root) says so.
   std::filesystem::remove(jieqi);
   std::filesystem::create_directory(jieqi);
-  EXPECT_FALSE(WriteSolarTermPage(*BuildSolarTermPage(birth), Directory()).written);
+  EXPECT_FALSE(WriteBirthPage(terms, *terms.make(birth, ""), Directory()).written);
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ class NameReport : public test::TempFolderTest {
 TEST_F(NameReport, GoldenFilesOfOneName) {
   if (SiteIsOnline()) GTEST_SKIP() << "the stored files name the offline product";
   const NameTestOutcome outcome = RunNameTest("王", "小明", Dir(), "新版已经发布，欢迎更新。");
-  EXPECT_EQ(outcome.message, "");
-  EXPECT_EQ(outcome.focus, NameBox::Surname);
+  EXPECT_FALSE(outcome.refusal.has_value());
   EXPECT_EQ(outcome.page_path, Path("NamePf.htm"));
   EXPECT_TRUE(outcome.page_written);
   for (std::string_view file : kFiles) {
@@ -73,17 +72,19 @@ TEST_F(NameReport, ABoxOfBlanksAsksForItsNameAndWritesNothing) {
     const char* surname;
     const char* given;
     std::string_view message;
-    NameBox focus;
+    NamePart part;
   } cases[] = {
-      {"", "明", kAskForSurname, NameBox::Surname},
-      {" 　 ", "", kAskForSurname, NameBox::Surname},  // the given name is not looked at
-      {"王", "　 　", kAskForGiven, NameBox::Given},
-      {"王", "", kAskForGiven, NameBox::Given},
+      {"", "明", kAskForSurname, NamePart::Surname},
+      {" 　 ", "", kAskForSurname, NamePart::Surname},  // the given name is not looked at
+      {"王", "　 　", kAskForGiven, NamePart::Given},
+      {"王", "", kAskForGiven, NamePart::Given},
   };
   for (const auto& c : cases) {
     const NameTestOutcome outcome = RunNameTest(c.surname, c.given, Dir(), "");
-    EXPECT_GBK_EQ(outcome.message, c.message) << c.surname << "/" << c.given;
-    EXPECT_EQ(outcome.focus, c.focus) << c.surname << "/" << c.given;
+    ASSERT_TRUE(outcome.refusal.has_value()) << c.surname << "/" << c.given;
+    EXPECT_EQ(outcome.refusal->reason, NameRefusal::Reason::Blank);
+    EXPECT_GBK_EQ(NameRefusalText(*outcome.refusal), c.message) << c.surname << "/" << c.given;
+    EXPECT_EQ(outcome.refusal->part, c.part) << c.surname << "/" << c.given;
     EXPECT_EQ(outcome.page_path, "");
   }
   EXPECT_TRUE(fs::is_empty(folder_.Root()));
@@ -133,24 +134,25 @@ TEST_F(NameReport, ARefusedNameGetsItsMessageAndChangesNoFile) {
   const struct {
     const char* surname;
     const char* given;
-    NameBox box;
+    NamePart part;
     GbkText message;
   } cases[] = {
-      {"Wang", "明", NameBox::Surname, GbkText(kWriteInHanzi)},  // cleaning leaves nothing
-      {"王", "Ming 2", NameBox::Given, GbkText(kWriteInHanzi)},
-      {"王", "①", NameBox::Given, "“①”不是可以计算笔划的汉字，请换一个字"},
-      {"王", "小ぁ", NameBox::Given, "“ぁ”不是可以计算笔划的汉字，请换一个字"},
-      {"_王", "明", NameBox::Surname, "“_”不是可以计算笔划的汉字，请换一个字"},
-      {"王'", "明", NameBox::Surname, "“'”不是可以计算笔划的汉字，请换一个字"},
-      {"王", "小€", NameBox::Given, "“€”不是可以计算笔划的汉字，请换一个字"},
+      {"Wang", "明", NamePart::Surname, GbkText(kWriteInHanzi)},  // cleaning leaves nothing
+      {"王", "Ming 2", NamePart::Given, GbkText(kWriteInHanzi)},
+      {"王", "①", NamePart::Given, "“①”不是可以计算笔划的汉字，请换一个字"},
+      {"王", "小ぁ", NamePart::Given, "“ぁ”不是可以计算笔划的汉字，请换一个字"},
+      {"_王", "明", NamePart::Surname, "“_”不是可以计算笔划的汉字，请换一个字"},
+      {"王'", "明", NamePart::Surname, "“'”不是可以计算笔划的汉字，请换一个字"},
+      {"王", "小€", NamePart::Given, "“€”不是可以计算笔划的汉字，请换一个字"},
   };
   for (const auto& c : cases) {
     ReplaceFile(Path(kNamePageFile), "old page");
     ReplaceFile(Path(kNamePlainPageFile), "old plain page");
     ReplaceFile(Path(kNameTextFile), "old text");
     const NameTestOutcome outcome = RunNameTest(c.surname, c.given, Dir(), "");
-    EXPECT_EQ(outcome.message, c.message) << c.surname << "/" << c.given;
-    EXPECT_EQ(outcome.focus, c.box) << c.surname << "/" << c.given;
+    ASSERT_TRUE(outcome.refusal.has_value()) << c.surname << "/" << c.given;
+    EXPECT_EQ(NameRefusalText(*outcome.refusal), c.message) << c.surname << "/" << c.given;
+    EXPECT_EQ(outcome.refusal->part, c.part) << c.surname << "/" << c.given;
     EXPECT_FALSE(outcome.analysis.has_value());
     EXPECT_EQ(outcome.page_path, "");
     EXPECT_EQ(Read(kNamePageFile), "old page");
@@ -171,7 +173,7 @@ TEST_F(NameReport, ARefusedNameGetsItsMessageAndChangesNoFile) {
 
 TEST_F(NameReport, AnUnwritableDirectoryIsReportedAndWritesNothing) {
   const NameTestOutcome outcome = RunNameTest("王", "小明", Dir() + "/missing", "");
-  EXPECT_EQ(outcome.message, "");
+  EXPECT_FALSE(outcome.refusal.has_value());
   EXPECT_EQ(outcome.page_path, Dir() + "/missing/NamePf.htm");
   EXPECT_FALSE(outcome.page_written);
   EXPECT_TRUE(fs::is_empty(folder_.Root()));
@@ -183,7 +185,7 @@ TEST_F(NameReport, OnlyTheShownPageCarriesTheAnnouncement) {
   EXPECT_EQ(FindText(Read(kNamePageFile), "【强烈推荐】"), -1);
 
   RunNameTest("王", "小明", Dir(), "春季新版");
-  const std::string block = RecommendationBlock("春季新版");
+  const std::string block = AnnouncementMarkup(AnnouncementPlace::Bottom, "春季新版");
   std::string page = Read(kNamePageFile);
   const int at = FindText(page, block);
   ASSERT_GT(at, 0);
