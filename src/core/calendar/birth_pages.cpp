@@ -25,8 +25,8 @@ std::optional<BirthPageMade> MakeFavourablePage(const DateTime& birth, std::stri
   const std::optional<FavourablePage> page = BuildFavourablePage(birth);
   if (!page) return std::nullopt;
   const Pillars& p = page->pillars;
-  BirthPageMade made{page->page,
-                     p.year.Name() + "\t" + p.month.Name() + "\t" + p.day.Name() + "\t" + p.hour.Name() + "\n"};
+  BirthPageMade made{
+      page->page, p.year.Name() + "\t" + p.month.Name() + "\t" + p.day.Name() + "\t" + p.hour.Name() + "\n"};
   for (const auto* row : {&page->elements, &page->nayin}) {
     made.text += (*row)[0] + "\t" + (*row)[1] + "\t" + (*row)[2] + "\t" + (*row)[3] + "\n";
   }
