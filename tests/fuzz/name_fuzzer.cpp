@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(analysis.has_value() == !RefuseName(name).has_value());
   if (!analysis) return 0;
   FUZZ_CHECK(analysis->score >= 0 && analysis->score <= 100);
-  for (const CharInfo& info : analysis->characters) FUZZ_CHECK(info.character.empty() || info.strokes > 0);
+  for (const Hanzi& info : analysis->characters) FUZZ_CHECK(info.character.empty() || info.strokes > 0);
 
   const NameReportFiles files = BuildNameReportFiles(*analysis, "");
   for (const GbkText* page : {&files.page, &files.plain_page, &files.text})

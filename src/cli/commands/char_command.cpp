@@ -1,7 +1,7 @@
 // tavrin-cli char TEXT: what the dictionary knows of each character.
 #include "cli/commands/commands.hpp"
 #include "cli/terminal.hpp"
-#include "core/dictionary/char_info.hpp"
+#include "core/dictionary/hanzi_record.hpp"
 
 namespace tavrin::cli {
 namespace {
@@ -15,12 +15,12 @@ int RunChar(const std::vector<std::string>& arguments) {
 
   std::string out;
   for (std::size_t at = 0; at < text->size(); at += CharLengthAt(*text, at)) {
-    const CharInfo info = DescribeCharacter(std::string_view(*text).substr(at, CharLengthAt(*text, at)));
+    const Hanzi info = LookUpHanzi(std::string_view(*text).substr(at, CharLengthAt(*text, at)));
     // A control character (a TAB, an escape) is named by its code, so that it
     // neither splits the line's fields nor reaches the terminal.
     out += ShownText(info.character) + "\t" + ShownText(info.traditional) + "\t" +
-           std::to_string(info.strokes) + "\t" + GbkText(ElementName(info.element)) + "\t" + info.pinyin +
-           "\n";
+           std::to_string(info.strokes) + "\t" + GbkText(ElementName(info.element)) + "\t" +
+           info.ReadingsText() + "\n";
   }
   return Output("char", out);
 }

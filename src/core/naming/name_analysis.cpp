@@ -17,7 +17,7 @@ std::optional<NameAnalysis> AnalyseName(const CleanedName& name) {
   const GbkText slots[kNameSlots] = {name.Surname1(), name.Surname2(), name.Given1(), name.Given2(),
                                      name.Given3()};
   for (std::size_t slot = 0; slot < kNameSlots; ++slot) {
-    if (!slots[slot].empty()) analysis.characters[slot] = DescribeCharacter(slots[slot]);
+    if (!slots[slot].empty()) analysis.characters[slot] = LookUpHanzi(slots[slot]);
   }
   // The grids read the counts just looked up, by the position of each character.
   std::vector<int> surname_strokes, given_strokes;

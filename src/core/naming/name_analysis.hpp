@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "core/dictionary/char_info.hpp"
+#include "core/dictionary/hanzi_record.hpp"
 #include "core/naming/five_grids.hpp"
 #include "core/naming/name_input.hpp"
 #include "core/naming/name_score.hpp"
@@ -21,7 +21,7 @@ enum GridSlot : std::size_t { kHeavenGrid, kPersonGrid, kEarthGrid, kTotalGrid, 
 
 struct NameAnalysis {
   CleanedName name;
-  std::array<CharInfo, kNameSlots> characters;  // an absent position is an empty CharInfo
+  std::array<Hanzi, kNameSlots> characters;  // an absent position is an empty Hanzi
   FiveGrids grids;
   std::array<NumberReading, kGridSlots> grid_readings;
   GbkText talent_key;  // e.g. 土金木

@@ -23,12 +23,12 @@ constexpr std::string_view kSourceMarker = "产品来源";
 
 // The five values of one character slot; all empty when the slot is absent. On
 // the page what was typed is text, never markup.
-void AddCharacter(TemplateValues& values, const CharInfo& info, std::string_view slot, bool for_page) {
+void AddCharacter(TemplateValues& values, const Hanzi& info, std::string_view slot, bool for_page) {
   const std::string suffix = GbkText(slot) + "}";
   auto typed = [for_page](std::string_view text) { return for_page ? HtmlText(text) : GbkText(text); };
   values.emplace_back("{/name" + suffix, typed(info.character));
   values.emplace_back("{/fanti" + suffix, typed(info.traditional));
-  values.emplace_back("{/py" + suffix, typed(info.pinyin));
+  values.emplace_back("{/py" + suffix, typed(info.ReadingsText()));
   values.emplace_back("{/bihua" + suffix, info.character.empty() ? GbkText() : std::to_string(info.strokes));
   values.emplace_back("{/wuxing" + suffix,
                       info.character.empty() ? GbkText() : GbkText(ElementName(info.element)));

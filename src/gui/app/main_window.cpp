@@ -26,7 +26,7 @@
 #include "core/batch/batch_scoring.hpp"
 #include "core/calendar/birth_pages.hpp"
 #include "core/calendar/chinese_calendar.hpp"
-#include "core/dictionary/char_info.hpp"
+#include "core/dictionary/hanzi_record.hpp"
 #include "core/io/product.hpp"
 #include "core/naming/name_report.hpp"
 #include "core/settings/ini_text.hpp"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/dictionary/char_info.hpp"
+#include "core/dictionary/hanzi_record.hpp"
 #include "core/dictionary/pinyin.hpp"
 #include "core/dictionary/strokes.hpp"
 #include "core/dictionary/traditional.hpp"
@@ -144,7 +144,7 @@ TEST(PinyinOf, AllReadingsInTableOrderWithToneMarks) {
 }
 
 // One character for each rule the tables are made by.
-TEST(DescribeCharacter, EachRuleOfTheTablesShows) {
+TEST(LookUpHanzi, EachRuleOfTheTablesShows) {
   struct Case {
     const char* character;
     const char* traditional;
@@ -168,11 +168,11 @@ TEST(DescribeCharacter, EachRuleOfTheTablesShows) {
       {"翟", "翟", 14, "土", "zhái,dí"},  // main reading by adjustment: the surname's
   };
   for (const Case& c : cases) {
-    const CharInfo info = DescribeCharacter(c.character);
+    const Hanzi info = LookUpHanzi(c.character);
     EXPECT_EQ(info.traditional, c.traditional) << c.character;
     EXPECT_EQ(info.strokes, c.strokes) << c.character;
     EXPECT_EQ(ElementName(info.element), c.element) << c.character;
-    EXPECT_EQ(info.pinyin, c.pinyin) << c.character;
+    EXPECT_EQ(info.ReadingsText(), c.pinyin) << c.character;
   }
 }
 
@@ -190,13 +190,15 @@ TEST(MarkTones, PutsTheMarkOnTheRightLetter) {
   for (const Case& c : cases) EXPECT_EQ(MarkTones(c.numbered), c.marked) << c.numbered;
 }
 
-TEST(DescribeCharacter, GathersTheFourAnswers) {
-  const CharInfo info = DescribeCharacter("泽");
+TEST(LookUpHanzi, GathersTheFourAnswers) {
+  const Hanzi info = LookUpHanzi("泽");
   EXPECT_EQ(info.character, "泽");
   EXPECT_EQ(info.traditional, "澤");
   EXPECT_EQ(info.strokes, 17);
   EXPECT_EQ(info.element, Element::Water);
-  EXPECT_EQ(info.pinyin, "zé");
+  EXPECT_EQ(info.readings, std::vector<GbkText>{"zé"});
+  EXPECT_EQ(LookUpHanzi("单").readings,
+            (std::vector<GbkText>{"dān", "chán", "shàn"}));  // the main reading first
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(NameReport, ARefusedNameGetsItsMessageAndChangesNoFile) {
   for (const auto& [surname, given] : {std::pair{"王", "玥"}, std::pair{"陳", "堃"}}) {
     const NameTestOutcome outcome = RunNameTest(surname, given, Dir(), "");
     ASSERT_TRUE(outcome.analysis.has_value()) << surname << given;
-    for (const CharInfo& info : outcome.analysis->characters) {
+    for (const Hanzi& info : outcome.analysis->characters) {
       if (!info.character.empty()) {
         EXPECT_GT(info.strokes, 0) << info.character;
       }
