@@ -51,7 +51,7 @@ TEST(BirthCli, XysEndsWithTheFavourableElementAlone) {
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0], Utf8(u8"庚午\t壬午\t戊辰\t壬子"));
   EXPECT_EQ(lines[1], Utf8(u8"金火\t水火\t土土\t水水"));
-  EXPECT_EQ(lines[2], Utf8(u8"路旁土\t杨柳木\t大林木\t桑怀木"));
+  EXPECT_EQ(lines[2], Utf8(u8"路旁土\t杨柳木\t大林木\t桑柘木"));
   EXPECT_EQ(
       lines[3],
       Utf8(u8"五行统计：0木，2火，2土，1金，3水。五行缺木；日主天干为土；同类为：土火；异类为：木水金。"));

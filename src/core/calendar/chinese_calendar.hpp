@@ -60,7 +60,7 @@ bool FourPillars(const DateTime& moment, Pillars& pillars);
 
 // The format with its codes replaced: %Y the year pillar (changing at 立春), %S
 // that year's animal, %M the lunar month and %D the lunar day as the date texts
-// spell them (LunarSpelling::DateText: 冬月, 腊月, 廿十). Other text is kept.
+// spell them (LunarSpelling::DateText: 冬月, 腊月). Other text is kept.
 // For a moment outside 1930–2030 the codes are replaced by nothing.
 GbkText FormatLunar(const DateTime& moment, std::string_view format);
 

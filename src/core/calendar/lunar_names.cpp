@@ -27,9 +27,6 @@ constexpr Respelling kMonthRespellings[] = {
     {LunarSpelling::DateText, 12, "腊"},
 };
 constexpr Respelling kDayRespellings[] = {
-    // The date texts have always written day 20 with the tens sign of the days
-    // after it.
-    {LunarSpelling::DateText, 20, "廿十"},
     {LunarSpelling::FavourableCell, 10, "十"},
     {LunarSpelling::FavourableCell, 20, "廿"},
 };

@@ -63,7 +63,7 @@ TEST(FourPillarChart, AfterLichunBeforeTheLunarNewYear) {
 
 TEST(FourPillarChart, DaysTenAndTwentyAndHourZero) {
   EXPECT_GBK_EQ(ChartLines(k2010ThirdMonthTenth).at(1), "农历：庚寅年三月初十日子时");
-  EXPECT_GBK_EQ(ChartLines(k2010ThirdMonthTwentieth).at(1), "农历：庚寅年三月廿十日子时");
+  EXPECT_GBK_EQ(ChartLines(k2010ThirdMonthTwentieth).at(1), "农历：庚寅年三月二十日子时");
   EXPECT_GBK_EQ(ChartLines({1990, 7, 2, 0}).at(0), "公历：1990年7月2日0时(星期一)");
   EXPECT_GBK_EQ(ChartLines({1990, 7, 2, 23}).at(1), "农历：庚午年闰五月初十日子时");
 }

@@ -101,9 +101,9 @@ TEST(ChartTables, BranchOfEveryClockHour) {
 
 TEST(ChartTables, NayinOfEveryPillarOfTheCycle) {
   const char* names[] = {"海中金", "炉中火", "大林木", "路旁土", "剑锋金", "山头火", "涧下水", "城头土",
-                         "白腊金", "杨柳木", "泉中水", "屋上土", "霹雳火", "松柏木", "长流水", "沙中金",
-                         "山下火", "平地木", "壁上土", "金箔金", "复灯火", "天河水", "太驿土", "钗训金",
-                         "桑怀木", "大溪水", "沙中土", "天上火", "石榴木", "大海水"};
+                         "白蜡金", "杨柳木", "泉中水", "屋上土", "霹雳火", "松柏木", "长流水", "沙中金",
+                         "山下火", "平地木", "壁上土", "金箔金", "覆灯火", "天河水", "大驿土", "钗钏金",
+                         "桑柘木", "大溪水", "沙中土", "天上火", "石榴木", "大海水"};
   auto pillar = [](std::size_t index) {
     return GbkText(CharAt(kStems, index % 10)) + GbkText(CharAt(kBranches, index % 12));
   };

@@ -76,11 +76,11 @@ TEST(ChineseCalendar, FormatLunarWritesYearAnimalMonthAndDay) {
       {{2010, 2, 10, 12}, "%Y年%M%D日", "庚寅年腊月廿七日"},
       {{2010, 2, 10, 12}, "%S", "虎"},
       {{2010, 2, 4, 6}, "%Y%S", "己丑牛"},
-      {{2010, 2, 3}, "%D", "廿十"},
+      {{2010, 2, 3}, "%D", "二十"},
       {{2010, 3, 15}, "%M%D", "正月三十"},
       {{2009, 6, 23}, "%M%D", "闰五月初一"},
       {{2010, 12, 6}, "%M", "冬月"},
-      {{2010, 1, 4}, "%D|%M", "廿十|冬月"},
+      {{2010, 1, 4}, "%D|%M", "二十|冬月"},
       {{2010, 2, 10}, "%X 50% 不变", "%X 50% 不变"},
       // Outside the range the codes are replaced by nothing.
       {{1929, 12, 31}, "[%Y%S%M%D]", "[]"},
@@ -89,7 +89,7 @@ TEST(ChineseCalendar, FormatLunarWritesYearAnimalMonthAndDay) {
   for (const Case& c : cases) EXPECT_EQ(FormatLunar(c.moment, c.format), c.text) << c.format;
   for (int day = 1; day <= 30; ++day) {
     const char* names[] = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-                           "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "廿十",
+                           "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
                            "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
     DateTime date;
     ASSERT_TRUE(LunarToSolar(2010, 1, day, false, date));

@@ -31,7 +31,7 @@ TEST(LunarNames, EachSpellingOfDays) {
     const char *list, *date_text, *favourable_cell;
   } cases[] = {
       {1, "初一", "初一", "初一日"},  {9, "初九", "初九", "初九日"},  {10, "初十", "初十", "十日"},
-      {11, "十一", "十一", "十一日"}, {19, "十九", "十九", "十九日"}, {20, "二十", "廿十", "廿日"},
+      {11, "十一", "十一", "十一日"}, {19, "十九", "十九", "十九日"}, {20, "二十", "二十", "廿日"},
       {21, "廿一", "廿一", "廿一日"}, {29, "廿九", "廿九", "廿九日"}, {30, "三十", "三十", "三十日"},
   };
   for (const Case& c : cases) {
@@ -42,14 +42,12 @@ TEST(LunarNames, EachSpellingOfDays) {
 }
 
 TEST(LunarNames, PagesDepartFromTheCommonNamesOnlyWhereTheySayTheyDo) {
-  // The date texts differ from the lists at day 20 alone; the favourable cells
-  // add 日 and differ at days 10 and 20 alone.
+  // The date texts write every day as the lists do (day 20 is 二十, never
+  // 廿十); the favourable cells add 日 and differ at days 10 and 20 alone.
   for (int number = 1; number <= 30; ++number) {
     const GbkText common = LunarDayText(Day(number), LunarSpelling::DateList);
     EXPECT_EQ(common, LunarDayNumeral(Day(number)));
-    if (number != 20) {
-      EXPECT_EQ(LunarDayText(Day(number), LunarSpelling::DateText), common) << number;
-    }
+    EXPECT_EQ(LunarDayText(Day(number), LunarSpelling::DateText), common) << number;
     if (number != 10 && number != 20) {
       EXPECT_EQ(LunarDayText(Day(number), LunarSpelling::FavourableCell), common + "日") << number;
     }
