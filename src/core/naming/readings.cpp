@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <mutex>
 #include <string>
 
 #include "core/text/search.hpp"
@@ -65,49 +66,48 @@ GbkText LookupPersonality(int person) {
   return GbkText(FieldAfter(data::PersonalityTable(), BarKey(LastDigit(person)), "\r\n"));
 }
 
+// Each grade is read at its first use, by the lookup the readings use: a name
+// test asks for seven of the 306, and reading them all would cost it more than
+// the rest of its work; a long batch asks for each a great many times.
+template <typename Value, std::size_t Size>
+class GradesReadOnce {
+ public:
+  template <typename Read>
+  Value Get(std::size_t at, Read read) {
+    std::call_once(read_[at], [&] { values_[at] = read(); });
+    return values_[at];
+  }
+
+ private:
+  std::array<std::once_flag, Size> read_;
+  std::array<Value, Size> values_{};
+};
+
 Grade NumberGrade(int number) {
   if (number < 1 || number > 81) return Grade::None;
-  static const std::array<Grade, 82> grades = [] {
-    std::array<Grade, 82> read{};
-    for (int n = 1; n <= 81; ++n) read[static_cast<std::size_t>(n)] = LookupNumberReading(n).grade;
-    return read;
-  }();
-  return grades[static_cast<std::size_t>(number)];
+  static GradesReadOnce<Grade, 82> grades;
+  return grades.Get(static_cast<std::size_t>(number), [number] { return LookupNumberReading(number).grade; });
 }
 
 TalentGrades TalentGradesOf(const TalentElements& elements) {
   // Indexed by the three elements' values, each below kFiveElements.size().
   constexpr std::size_t kFive = kFiveElements.size();
-  static const std::array<TalentGrades, kFive* kFive* kFive> grades = [] {
-    std::array<TalentGrades, kFive * kFive * kFive> read{};
-    for (const Element heaven : kFiveElements) {
-      for (const Element person : kFiveElements) {
-        for (const Element earth : kFiveElements) {
-          const TalentReading reading = LookupTalentReading(TalentKeyText({heaven, person, earth}));
-          read[(static_cast<std::size_t>(heaven) * kFive + static_cast<std::size_t>(person)) * kFive +
-               static_cast<std::size_t>(earth)] = {reading.grade, reading.foundation_grade,
-                                                   reading.success_grade};
-        }
-      }
-    }
-    return read;
-  }();
   const auto index = [](Element element) { return static_cast<std::size_t>(element); };
   if (index(elements.heaven) >= kFive || index(elements.person) >= kFive || index(elements.earth) >= kFive)
     return {};
-  return grades[(index(elements.heaven) * kFive + index(elements.person)) * kFive + index(elements.earth)];
+  static GradesReadOnce<TalentGrades, kFive * kFive * kFive> grades;
+  return grades.Get((index(elements.heaven) * kFive + index(elements.person)) * kFive + index(elements.earth),
+                    [&] {
+                      const TalentReading reading = LookupTalentReading(TalentKeyText(elements));
+                      return TalentGrades{reading.grade, reading.foundation_grade, reading.success_grade};
+                    });
 }
 
 Grade RelationGrade(int person, int outer) {
-  static const std::array<std::array<Grade, 10>, 10> grades = [] {
-    std::array<std::array<Grade, 10>, 10> read{};
-    for (int a = 0; a < 10; ++a) {
-      for (int b = 0; b < 10; ++b)
-        read[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] = LookupRelation(a, b).grade;
-    }
-    return read;
-  }();
-  return grades[LastDigitValue(person)][LastDigitValue(outer)];
+  static GradesReadOnce<Grade, 100> grades;
+  const std::size_t a = LastDigitValue(person), b = LastDigitValue(outer);
+  return grades.Get(a * 10 + b,
+                    [&] { return LookupRelation(static_cast<int>(a), static_cast<int>(b)).grade; });
 }
 
 }  // namespace tavrin
