@@ -84,6 +84,12 @@ bool ParseArguments(const Command& command, const std::vector<std::string>& argu
              name + ": unknown option '" + ShownArgument(argument) + "' (see tavrin-cli help " + name + ")");
         return false;
       }
+    } else if (argument.empty()) {
+      // An empty argument is a slip of the shell ("$NAME" unset), never a
+      // request: answering it with nothing would look like success.
+      Fail(kUsageError, name + ": argument " + std::to_string(parsed.positional.size() + 1) +
+                            " is empty; usage: tavrin-cli " + std::string(command.synopsis));
+      return false;
     } else {
       parsed.positional.push_back(argument);
     }
