@@ -27,7 +27,8 @@ std::string Overview() {
   text += row("--help", "this text; COMMAND --help for one command");
   text += row("--version", "the product's name and version");
   text += "\nSee tavrin-cli help COMMAND for a command's arguments and an example.\n";
-  text += "Exit status: 0 success, 1 an input that cannot be answered, 2 a usage error.\n";
+  text += "Exit status: 0 success, 1 an input that cannot be answered, 2 a usage error\n";
+  text += "(an unknown command or option, a missing, empty or malformed argument).\n";
   return text;
 }
 
