@@ -27,7 +27,8 @@ std::string Overview() {
   text += row("--help", "this text; COMMAND --help for one command");
   text += row("--version", "the product's name and version");
   text += "\nSee tavrin-cli help COMMAND for a command's arguments and an example.\n";
-  text += "Exit status: 0 success, 1 an input that cannot be answered, 2 a usage error.\n";
+  text += "Exit status: 0 success, 1 an input that cannot be answered, 2 a usage error\n";
+  text += "(an unknown command or option, a missing, empty or malformed argument).\n";
   return text;
 }
 
@@ -84,6 +85,12 @@ bool ParseArguments(const Command& command, const std::vector<std::string>& argu
              name + ": unknown option '" + ShownArgument(argument) + "' (see tavrin-cli help " + name + ")");
         return false;
       }
+    } else if (argument.empty()) {
+      // An empty argument is a slip of the shell ("$NAME" unset), never a
+      // request: answering it with nothing would look like success.
+      Fail(kUsageError, name + ": argument " + std::to_string(parsed.positional.size() + 1) +
+                            " is empty; usage: tavrin-cli " + std::string(command.synopsis));
+      return false;
     } else {
       parsed.positional.push_back(argument);
     }

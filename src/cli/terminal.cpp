@@ -98,26 +98,48 @@ std::optional<GbkText> ArgumentToGbk(std::string_view utf8) {
   return std::move(gbk.text);
 }
 
+GbkText NoGbkFormReason(std::string_view utf8, std::size_t from) {
+  for (std::size_t at = from; at < utf8.size();) {
+    unsigned code = 0;
+    const std::size_t length = DecodeUtf8(utf8, at, code);
+    if (length == 0) {
+      char text[40];
+      std::snprintf(text, sizeof text, "is not valid UTF-8 (byte \\x%02X)",
+                    static_cast<unsigned char>(utf8[at]));
+      return text;
+    }
+    if (length > 1 && !Utf8ToGbk(utf8.substr(at, length)).ok())
+      return "holds " + CodeOf(code) + ", a character with no GBK form";
+    at += length;
+  }
+  return "holds a character with no GBK form";
+}
+
 GbkText ShownArgument(std::string_view utf8) {
+  // A byte that is not UTF-8 counts as one character, as it is shown as one.
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < utf8.size(); ++characters) {
+    unsigned code = 0;
+    at += std::max<std::size_t>(DecodeUtf8(utf8, at, code), 1);
+  }
+  const std::size_t shown_characters = characters > kShownCharacters ? kShownHead : characters;
   GbkText shown;
-  for (std::size_t at = 0; at < utf8.size();) {
+  for (std::size_t at = 0, count = 0; count < shown_characters; ++count) {
     unsigned code = 0;
     const std::size_t length = DecodeUtf8(utf8, at, code);
     if (length == 1 && !IsControl(code)) {  // ASCII is the same in GBK
-      shown += utf8[at++];
-      continue;
-    }
-    if (length == 0) {
+      shown += utf8[at];
+    } else if (length == 0) {
       char text[8];
       std::snprintf(text, sizeof text, "\\x%02X", static_cast<unsigned char>(utf8[at]));
       shown += text;
-      ++at;
-      continue;
+    } else {
+      const ConversionResult gbk = Utf8ToGbk(utf8.substr(at, length));
+      shown += IsControl(code) || !gbk.ok() ? CodeOf(code) : gbk.text;
     }
-    const ConversionResult gbk = Utf8ToGbk(utf8.substr(at, length));
-    shown += IsControl(code) || !gbk.ok() ? CodeOf(code) : gbk.text;
-    at += length;
+    at += std::max<std::size_t>(length, 1);
   }
+  if (shown_characters < characters) shown += "…(" + std::to_string(characters) + " characters)";
   return shown;
 }
 

@@ -14,10 +14,23 @@ namespace tavrin::cli {
 // GBK form (or is not UTF-8).
 std::optional<GbkText> ArgumentToGbk(std::string_view utf8);
 
+// Why UTF-8 text from `from` on has no GBK form, to follow the name of the
+// argument or line in a message: "is not valid UTF-8 (byte \xFF)" or "holds
+// U+D55C, a character with no GBK form". A script that feeds Latin-1 or a
+// broken file needs to hear that, not that some character is missing from GBK.
+GbkText NoGbkFormReason(std::string_view utf8, std::size_t from = 0);
+
+// The most characters of an argument a message shows whole; a longer one is cut
+// to its first kShownHead characters, "…" and its length in characters, so that
+// a pasted file does not fill the terminal with one error line.
+inline constexpr std::size_t kShownCharacters = 80;
+inline constexpr std::size_t kShownHead = 40;
+
 // A UTF-8 argument as a message may echo it, in GBK like the rest of the
 // message: every control character (TAB and line ends included) and every
-// character with no GBK form is named by its code ("U+001B", "U+D55C"), and a
-// byte that is not UTF-8 by its value ("\xFF").
+// character with no GBK form is named by its code ("U+001B", "U+D55C"), a byte
+// that is not UTF-8 by its value ("\xFF"), and a long argument is cut as above
+// ("王王…(43000 characters)").
 GbkText ShownArgument(std::string_view utf8);
 
 // GBK text with every control character named by its code ("U+0009"), for a

@@ -1,7 +1,7 @@
 // The command line at its edges: output that cannot be written, page files
-// that cannot be written, and arguments and input that are odd (not GBK,
-// control characters, a byte-order mark, a leap month that is not there, a
-// directory for a file).
+// that cannot be written, and arguments and input that are odd (not GBK, not
+// UTF-8, empty, too long, control characters, a byte-order mark, a leap month
+// that is not there, a directory for a file).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "cli/run_cli.hpp"
+#include "support/files.hpp"
 #include "support/utf8.hpp"
 
 namespace tavrin::test {
@@ -168,6 +169,96 @@ TEST(CliArguments, ControlCharactersInInputAreShownByTheirCodes) {
     EXPECT_FALSE(HasControl(refused.err)) << refused.err;
     EXPECT_EQ(Lines(refused.err), 1) << refused.err;
   }
+}
+
+// Slips a script makes are refused with a line that says what is wrong,
+// never answered as if they were a request: an empty argument, a --fixed that
+// names no character, text that is not UTF-8, a name longer than its slots.
+TEST(CliArguments, SlipsAreRefusedSayingWhatIsWrong) {
+  const std::string wang = Utf8(u8"王");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string err;  // the whole line after "tavrin-cli: "
+  } cases[] = {
+      {{"char", ""}, "", 2, "char: argument 1 is empty; usage: tavrin-cli char TEXT"},
+      {{"grids", wang, ""}, "", 2, "grids: argument 2 is empty; usage: tavrin-cli grids SURNAME GIVEN"},
+      {{"suggest", wang, "--fixed", ":1"}, "", 2, "suggest: --fixed ':1' is not CHAR:1 or CHAR:2"},
+      {{"char", "\xFF" + wang}, "", 1, Utf8(u8"char: TEXT '\\xFF王' is not valid UTF-8 (byte \\xFF)")},
+      {{"grids", wang, "\xC3("}, "", 1, "grids: GIVEN '\\xC3(' is not valid UTF-8 (byte \\xC3)"},
+      {{"name", "\xED\xA0\x80", wang},
+       "",
+       1,
+       "name: SURNAME '\\xED\\xA0\\x80' is not valid UTF-8 (byte \\xED)"},  // a UTF-16 surrogate
+      {{"suggest", "\xB0\xA1"}, "", 1, "suggest: SURNAME '\\xB0\\xA1' is not valid UTF-8 (byte \\xB0)"},
+      {{"score"}, Utf8(u8"王小明\n李") + "\xFF", 1, "score: line 2 of '-' is not valid UTF-8 (byte \\xFF)"},
+      {{"name", Utf8(u8"한"), wang},
+       "",
+       1,
+       "name: SURNAME 'U+D55C' holds U+D55C, a character with no GBK form"},
+      {{"grids", wang, Utf8(u8"小明明明")},
+       "",
+       1,
+       Utf8(u8"grids: GIVEN '小明明明' has 4 characters; a given name has one to three")},
+      {{"name", Utf8(u8"欧阳 修"), wang},
+       "",
+       1,
+       Utf8(u8"name: SURNAME '欧阳 修' has 3 characters; a surname has one or two")},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli(c.arguments, c.input);
+    EXPECT_EQ(run.status, c.status) << c.err;
+    EXPECT_EQ(run.out, "") << c.err;
+    EXPECT_EQ(run.err, "tavrin-cli: " + c.err + "\n");
+  }
+  // Counted after the cleaning the window applies: blanks, digits and letters
+  // take no slot.
+  EXPECT_EQ(RunCli({"grids", Utf8(u8"欧 阳7"), Utf8(u8"小 明 明x")}).out,
+            RunCli({"grids", Utf8(u8"欧阳"), Utf8(u8"小明明")}).out);
+  EXPECT_EQ(RunCli({"grids", Utf8(u8"欧阳"), Utf8(u8"小明明")}).status, 0);
+}
+
+// An argument of any length is echoed at a length one reads: whole up to 80
+// characters, else its first 40, "…" and how many characters it has.
+TEST(CliArguments, LongArgumentsAreCutInMessages) {
+  const std::string x80(80, 'x'), x129k(129000, 'x');
+  EXPECT_EQ(RunCli({x80}).err, "tavrin-cli: unknown command '" + x80 + "' (see tavrin-cli --help)\n");
+  EXPECT_EQ(RunCli({x80 + "y"}).err, Utf8(u8"tavrin-cli: unknown command '") + std::string(40, 'x') +
+                                         Utf8(u8"…(81 characters)' (see tavrin-cli --help)\n"));
+  EXPECT_EQ(RunCli({"lunar", x129k}).err,
+            Utf8(u8"tavrin-cli: lunar: '") + std::string(40, 'x') +
+                Utf8(u8"…(129000 characters)' is not a date; expected YYYY-MM-DD\n"));
+  // Characters, not bytes: 43,000 hanzi are 129,000 bytes of UTF-8. Such a
+  // surname is refused, not cut to its first two characters.
+  std::string surname;
+  for (int i = 0; i < 43000; ++i) surname += Utf8(u8"王");
+  const CliRun run = RunCli({"name", surname, Utf8(u8"明")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  std::string head;
+  for (int i = 0; i < 40; ++i) head += Utf8(u8"王");
+  EXPECT_EQ(run.err, "tavrin-cli: name: SURNAME '" + head +
+                         Utf8(u8"…(43000 characters)' has 43000 characters; a surname has one or two\n"));
+}
+
+// The site's address comes from the environment; on the name report's page it
+// is text, never markup. The plain-text report keeps it as it is.
+TEST(CliPages, TheSiteAddressIsTextOnTheNamePage) {
+  constexpr const char* kHostile = "https://a.example/\"><script>alert(1)</script>";
+  const TemporaryDirectory directory;
+  ASSERT_EQ(setenv("TAVRIN_SITE", kHostile, 1), 0);
+  const CliRun run = RunCli({"name", Utf8(u8"王"), Utf8(u8"小明"), "--out", directory.path()});
+  unsetenv("TAVRIN_SITE");
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* page : {"/NamePf.htm", "/NamePf2011.htm"}) {
+    const std::string bytes = ReadFile(directory.path() + page).value_or("");
+    EXPECT_EQ(bytes.find("<script>"), std::string::npos) << page;
+    EXPECT_NE(bytes.find("https://a.example/&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;"),
+              std::string::npos)
+        << page;
+  }
+  EXPECT_NE(ReadFile(directory.path() + "/NamePf.txt").value_or("").find(kHostile), std::string::npos);
 }
 
 TEST(CliArguments, ALeapFlagOnAMonthThatIsNotLeapIsRefused) {

@@ -1,9 +1,11 @@
 // The view's link rules and percent-decoding: decoding undoes any percent
 // encoding, never grows the text, and leaves text without "%" alone; a
-// solar-term link is recognised only by the file name "ok.htm" and leads
-// inside the site's term pages. The view's navigation rule shows a local file
+// solar-term link is recognised only by the file name "ok.htm" and leads to
+// one of the site's 24 term pages, never elsewhere on the site (an escaped
+// "../" in the term included). The view's navigation rule shows a local file
 // only inside the data folder and a web page only of the configured site, and
 // opens the browser only for a clicked web link.
+#include "core/calendar/chinese_calendar.hpp"
 #include "core/io/product.hpp"
 #include "core/site/site_links.hpp"
 #include "core/text/search.hpp"
@@ -27,11 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<GbkText> target = SolarTermLinkTarget(input);
   const bool names_link = FindText(input, "ok.htm", CaseRule::IgnoreAscii) > 0;
   if (!names_link) FUZZ_CHECK(!target);
-  if (target) {
-    const GbkText prefix = GbkText(SiteAddress()) + "/P20111229/jieqi/";
-    FUZZ_CHECK(target->compare(0, prefix.size(), prefix) == 0);
-    FUZZ_CHECK(target->size() >= prefix.size() + 4 && target->compare(target->size() - 4, 4, ".htm") == 0);
-  }
+  // A term page is the site's page of one of the 24 terms, the whole address.
+  const auto is_term_page = [](std::string_view address) {
+    for (int number = 1; number <= 24; ++number) {
+      if (address ==
+          GbkText(SiteAddress()) + "/P20111229/jieqi/" + GbkText(calendar::SolarTermName(number)) + ".htm")
+        return true;
+    }
+    return false;
+  };
+  if (target) FUZZ_CHECK(is_term_page(*target));
   FUZZ_CHECK(PatronBuddhaAddress(input).find(input) != std::string::npos);
 
   constexpr std::string_view kDataDir = "/home/a/Harlune/Tavrin/";
@@ -51,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(passive.action != Navigation::OpenInBrowser);
     if (clicked.action == Navigation::OpenInBrowser)
       FUZZ_CHECK(starts(address, "http://") || starts(address, "https://"));
-    if (passive.action == Navigation::Redirect)
-      FUZZ_CHECK(passive.target.starts_with(GbkText(SiteAddress()) + "/P20111229/jieqi/"));
+    if (passive.action == Navigation::Redirect) FUZZ_CHECK(is_term_page(passive.target));
     if (passive.action != Navigation::Show) continue;
     if (starts(address, "file:")) {
       // Anything shown from the disk lies inside the data folder, however escaped.

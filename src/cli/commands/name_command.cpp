@@ -31,10 +31,11 @@ int RunName(const std::vector<std::string>& arguments) {
           parsed)) {
     return kUsageError;
   }
-  const std::optional<GbkText> surname = ArgumentToGbk(parsed.positional[0]);
-  const std::optional<GbkText> given = ArgumentToGbk(parsed.positional[1]);
-  if (!surname) return Fail(kInputError, "name: SURNAME holds a character with no GBK form");
-  if (!given) return Fail(kInputError, "name: GIVEN holds a character with no GBK form");
+  int refused = kSuccess;
+  const std::optional<GbkText> surname = NameArgumentToGbk("name", "SURNAME", parsed.positional[0], refused);
+  if (!surname) return refused;
+  const std::optional<GbkText> given = NameArgumentToGbk("name", "GIVEN", parsed.positional[1], refused);
+  if (!given) return refused;
 
   // The application's checks, in its order: blanks only, then nothing left to score.
   if (RemoveBlanks(*surname).empty()) {
@@ -42,6 +43,7 @@ int RunName(const std::vector<std::string>& arguments) {
   }
   if (RemoveBlanks(*given).empty())
     return Fail(kInputError, "name: GIVEN is empty (" + GbkText(kAskForGiven) + ")");
+  if (!CheckNameLength("name", parsed.positional[0], parsed.positional[1], refused)) return refused;
   const CleanedName name = CleanName(*surname, *given);
   if (const std::optional<NameRefusal> refusal = RefuseName(name)) return FailRefusedName("name", *refusal);
   const NameAnalysis analysis = *AnalyseName(name);
@@ -71,10 +73,12 @@ const Command kNameCommand = {
     "name",
     "name SURNAME GIVEN [--out DIR] [--breakdown]",
     "the name report as plain text; --out also writes its three files",
-    "The plain-text name report (名字评分) of a name, after the same cleaning and cutting\n"
-    "as the application: each character with its traditional form, pinyin, Kangxi\n"
-    "strokes and element, the five grids with their readings, the three talents, the\n"
-    "relations and personality readings, the verdict and the score.\n\n"
+    "The plain-text name report (名字评分) of a name, after the same cleaning as the\n"
+    "application: each character with its traditional form, pinyin, Kangxi strokes\n"
+    "and element, the five grids with their readings, the three talents, the\n"
+    "relations and personality readings, the verdict and the score. A name is\n"
+    "refused as grids refuses it (more than two surname or three given-name\n"
+    "characters, or a character without a stroke count).\n\n"
     "  --out DIR   also write the application's files into DIR (which must exist), in\n"
     "              GBK: NamePf.htm (the page), NamePf2011.htm (the page without the\n"
     "              announcement) and NamePf.txt (this report, with CR LF line ends).\n"

@@ -80,7 +80,7 @@ int RunScore(const std::vector<std::string>& arguments) {
       line += static_cast<std::size_t>(
           std::count(piece.begin(), piece.begin() + static_cast<long>(to_gbk.ErrorOffset()), '\n'));
       return Fail(kInputError, "score: line " + std::to_string(line) + " of '" + ShownArgument(source) +
-                                   "' holds a character with no GBK form (or is not UTF-8)");
+                                   "' " + NoGbkFormReason(piece, to_gbk.ErrorOffset()));
     }
     line += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
     ForEachBatchItem(*gbk, [&](std::string_view item) {

@@ -17,22 +17,10 @@ namespace {
 
 const std::string kPrefix = "suggest: ";
 
-// An argument or a message as an error line may show it: GBK, with control
-// characters named by their code instead of written to the terminal.
-std::string Shown(std::string_view gbk) {
-  std::string shown;
-  for (const char byte : gbk) {
-    if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) {
-      char code[8];
-      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(byte));
-      shown += code;
-    } else {
-      shown += byte;
-    }
-  }
-  return shown;
+int FailNoGbkForm(std::string_view label, const std::string& utf8) {
+  return Fail(kInputError,
+              kPrefix + std::string(label) + " '" + ShownArgument(utf8) + "' " + NoGbkFormReason(utf8));
 }
-std::string ShownArgument(const std::string& utf8) { return Shown(ArgumentToGbk(utf8).value_or("?")); }
 
 // A decimal score such as 90 or 87.5.
 bool ReadScore(std::string_view text, double& score) {
@@ -84,7 +72,7 @@ std::string RelaxationText(const SuggestRefusal& refusal) {
 }
 
 int FailRefusal(const SuggestRefusal& refusal) {
-  const std::string message = " (" + Shown(refusal.message) + ")";
+  const std::string message = " (" + ShownText(refusal.message) + ")";
   switch (refusal.fault) {
     case SuggestFault::Surname:
       return Fail(kInputError,
@@ -103,7 +91,7 @@ int FailRefusal(const SuggestRefusal& refusal) {
     case SuggestFault::Request:
       break;
   }
-  return Fail(kInputError, kPrefix + Shown(refusal.message));
+  return Fail(kInputError, kPrefix + ShownText(refusal.message));
 }
 
 // The elements of the given-name characters, one name each (木火).
@@ -164,7 +152,7 @@ int RunSuggest(const std::vector<std::string>& arguments) {
 
   SuggestRequest request;
   const std::optional<GbkText> surname = ArgumentToGbk(parsed.positional[0]);
-  if (!surname) return Fail(kInputError, kPrefix + "SURNAME holds a character with no GBK form");
+  if (!surname) return FailNoGbkForm("SURNAME", parsed.positional[0]);
   request.surname = *surname;
 
   if (const std::string* sex = value("--sex")) {
@@ -204,20 +192,23 @@ int RunSuggest(const std::vector<std::string>& arguments) {
   }
   if (const std::string* fixed = value("--fixed")) {
     const std::size_t colon = fixed->rfind(':');
-    if (colon == std::string::npos || (fixed->substr(colon + 1) != "1" && fixed->substr(colon + 1) != "2")) {
+    // ":1" names no character: taken as no --fixed at all, it would quietly
+    // answer another question than the one asked.
+    if (colon == std::string::npos || colon == 0 ||
+        (fixed->substr(colon + 1) != "1" && fixed->substr(colon + 1) != "2")) {
       return Fail(kUsageError, kPrefix + "--fixed '" + ShownArgument(*fixed) + "' is not CHAR:1 or CHAR:2");
     }
     if (request.given_length != 2) {
       return Fail(kUsageError, kPrefix + "--fixed needs a two-character given name (--length 2)");
     }
     const std::optional<GbkText> character = ArgumentToGbk(fixed->substr(0, colon));
-    if (!character) return Fail(kInputError, kPrefix + "--fixed holds a character with no GBK form");
+    if (!character) return FailNoGbkForm("--fixed", *fixed);
     request.fixed = *character;
     request.fixed_place = fixed->back() - '0';
   }
   if (const std::string* avoid = value("--avoid")) {
     const std::optional<GbkText> characters = ArgumentToGbk(*avoid);
-    if (!characters) return Fail(kInputError, kPrefix + "--avoid holds a character with no GBK form");
+    if (!characters) return FailNoGbkForm("--avoid", *avoid);
     request.avoid = *characters;
   }
   if (const std::string* min = value("--min")) {

@@ -93,20 +93,21 @@ TemplateValues NameValues(const NameAnalysis& analysis, bool with_markup) {
   return values;
 }
 
-// The values with the source named; see SourceName.
-TemplateValues WithSource(TemplateValues values) {
-  values.emplace_back(GbkText(kSourceMarker), SourceName());
+// The values with the source named; see SourceName. The site's address comes
+// from the environment, so on the page it is text, never markup.
+TemplateValues WithSource(TemplateValues values, bool for_page) {
+  values.emplace_back(GbkText(kSourceMarker), for_page ? HtmlText(SourceName()) : SourceName());
   return values;
 }
 
 }  // namespace
 
 GbkText FillNameReportPage(const NameAnalysis& analysis) {
-  return FillTemplate(data::NameReportTemplate(), WithSource(NameValues(analysis, true)));
+  return FillTemplate(data::NameReportTemplate(), WithSource(NameValues(analysis, true), true));
 }
 
 GbkText FillNameTextReport(const NameAnalysis& analysis) {
-  GbkText text = FillTemplate(data::NameTextTemplate(), WithSource(NameValues(analysis, false)));
+  GbkText text = FillTemplate(data::NameTextTemplate(), WithSource(NameValues(analysis, false), false));
   // The readings are written for the page; in plain text their markup becomes spaces.
   for (std::string_view markup : {"<br>", "<br />", "</br>", "<p>", "</p>", "&nbsp;"}) {
     text = ReplaceAll(text, markup, " ", CaseRule::IgnoreAscii);
@@ -130,7 +131,7 @@ GbkText NameVerdict(double score) {
 }
 
 NameReportFiles BuildNameReportFiles(const NameAnalysis& analysis, std::string_view announcement) {
-  const TemplateValues values = WithSource(NameValues(analysis, true));
+  const TemplateValues values = WithSource(NameValues(analysis, true), true);
   return {FillPage(kNameReportPage, values, announcement), FillPage(kNameReportPage, values, {}),
           FillNameTextReport(analysis)};
 }

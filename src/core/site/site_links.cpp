@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "core/calendar/chinese_calendar.hpp"
 #include "core/io/product.hpp"
 #include "core/text/search.hpp"
 
@@ -102,17 +103,27 @@ GbkText PercentDecoded(std::string_view text) {
   return bytes;
 }
 
-std::optional<GbkText> SolarTermLinkTarget(std::string_view address) {
+bool IsSolarTermLink(std::string_view address) {
   // The link file is "ok.htm" itself, not any name that ends in it ("book.htm").
-  bool link = false;
-  for (int at = FindText(address, "ok.htm", CaseRule::IgnoreAscii); at > 0 && !link;
+  for (int at = FindText(address, "ok.htm", CaseRule::IgnoreAscii); at > 0;
        at = FindText(address, "ok.htm", CaseRule::IgnoreAscii, at + 1)) {
-    link = at == 1 || address[static_cast<std::size_t>(at - 2)] == '/' ||
-           address[static_cast<std::size_t>(at - 2)] == '\\';
+    if (at == 1 || address[static_cast<std::size_t>(at - 2)] == '/' ||
+        address[static_cast<std::size_t>(at - 2)] == '\\')
+      return true;
   }
-  if (!link) return std::nullopt;
-  const GbkText key = PercentDecoded(TextAfter(address, "ok.htm?jq="));
-  return GbkText(SiteAddress()) + "/P20111229/jieqi/" + key + ".htm";
+  return false;
+}
+
+std::optional<GbkText> SolarTermLinkTarget(std::string_view address) {
+  if (!IsSolarTermLink(address)) return std::nullopt;
+  // The term becomes part of a path on the site: only a term's own name may,
+  // or "../" and the like would lead to any other file there.
+  const GbkText term = PercentDecoded(TextAfter(address, "ok.htm?jq="));
+  for (int number = 1; number <= 24; ++number) {
+    if (term == calendar::SolarTermName(number))
+      return GbkText(SiteAddress()) + "/P20111229/jieqi/" + term + ".htm";
+  }
+  return std::nullopt;
 }
 
 NavigationDecision ClassifyNavigation(std::string_view address, std::string_view data_dir,
@@ -136,8 +147,10 @@ NavigationDecision ClassifyNavigation(std::string_view address, std::string_view
     return {Lower(address) == "about:blank" ? Navigation::Show : Navigation::Refuse, {}};
   }
   if (!product_page) return {};
-  if (std::optional<GbkText> term_page = SolarTermLinkTarget(address))
-    return {Navigation::Redirect, std::move(*term_page)};
+  if (IsSolarTermLink(address)) {
+    std::optional<GbkText> term_page = SolarTermLinkTarget(address);
+    return term_page ? NavigationDecision{Navigation::Redirect, std::move(*term_page)} : NavigationDecision{};
+  }
   return {Navigation::Show, {}};
 }
 

@@ -10,10 +10,13 @@
 namespace tavrin {
 
 // The report view's rule for solar-term links: an address that names the file
-// "ok.htm" (ASCII case ignored) is not shown; the view goes instead to the
-// site's page of the term named after "ok.htm?jq=" (its percent escapes
-// decoded: the view encodes the name in the page's GBK). Nothing for any other
-// address, which is shown as it is.
+// "ok.htm" (ASCII case ignored) is a solar-term link and is never shown.
+bool IsSolarTermLink(std::string_view address);
+
+// Where a solar-term link leads: the site's page of the term named after
+// "ok.htm?jq=" (its percent escapes decoded: the view encodes the name in the
+// page's GBK), which must be one of the 24 term names. Nothing for any other
+// address, and for a link whose term is not one of them.
 std::optional<GbkText> SolarTermLinkTarget(std::string_view address);
 
 // The site's page of a zodiac animal's patron Buddha.
@@ -43,8 +46,10 @@ struct NavigationDecision {
 // site, and pages of `site` when that is a web address (same scheme, host and
 // port). A web address elsewhere goes to the browser, but only when the user
 // clicked a link to it (`clicked`): a page must not open windows by itself.
-// Everything else is refused: other files (a ".." or an escape of one
-// included), data:, javascript:, about: other than about:blank, and the like.
+// A solar-term link among these pages redirects to its term's page, or is
+// refused when its term is not one of the 24. Everything else is refused: other
+// files (a ".." or an escape of one included), data:, javascript:, about:
+// other than about:blank, and the like.
 // `address` is the URL as the view encodes it, its percent escapes kept.
 NavigationDecision ClassifyNavigation(std::string_view address, std::string_view data_dir,
                                       std::string_view site, bool clicked);

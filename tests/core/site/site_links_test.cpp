@@ -24,6 +24,16 @@ TEST(SiteAddresses, SolarTermLinksLeadToTheTermPages) {
             site + "/P20111229/jieqi/立春.htm");
   EXPECT_EQ(SolarTermLinkTarget("file:///x/OK.HTM?JQ=%b4%f3%ba%ae"), site + "/P20111229/jieqi/大寒.htm");
   EXPECT_EQ(SolarTermLinkTarget("ok.htm?jq=冬至"), site + "/P20111229/jieqi/冬至.htm");
+  for (const char* term : {"小寒", "惊蛰", "谷雨", "芒种", "处暑", "霜降", "小雪"}) {
+    EXPECT_EQ(SolarTermLinkTarget("ok.htm?jq=" + GbkText(term)), site + "/P20111229/jieqi/" + term + ".htm");
+  }
+  // The term becomes part of a path on the site, so it must be one of the 24
+  // names: an escaped "../" would otherwise reach any file there.
+  for (const char* address : {"ok.htm?jq=..%2F..%2F..%2Fver%2Ffree.txt%3F", "ok.htm?jq=../index",
+                              "ok.htm?jq=", "ok.htm", "ok.htm?jq=%C1%A2%B4%BA%2F..%2F..%2Fx",
+                              "ok.htm?jq=%C1%A2%B4%BA#top", "ok.htm?jq=立", "ok.htm?jq=立春春"}) {
+    EXPECT_FALSE(SolarTermLinkTarget(address).has_value()) << address;
+  }
   // Every other address passes, the system's own pages first of all.
   for (const char* address : {"file:///home/a/Harlune/Tavrin/生辰八字.htm", "file:///x/jieqi.htm",
                               "tavrin://site/P20111229/jieqi/立春.htm", "http://example.org/book.htm"}) {
@@ -94,6 +104,10 @@ TEST(ViewNavigation, OnlyTheProductsPagesAreShown) {
       // The solar-term links of the data folder's pages lead to the site.
       {"file:///home/a/.local/share/Harlune/Tavrin/ok.htm?jq=%C1%A2%B4%BA", "tavrin://site", false, Redirect},
       {"file:///etc/ok.htm?jq=%C1%A2%B4%BA", "tavrin://site", true, Refuse},
+      // A link whose term is not a term is neither followed nor shown.
+      {"file:///home/a/.local/share/Harlune/Tavrin/ok.htm?jq=..%2F..%2F..%2Fver%2Ffree.txt%3F",
+       "tavrin://site", true, Refuse},
+      {"https://names.example.org:8443/ok.htm?jq=..%2Fver%2Ffree.txt", kOnline, false, Refuse},
   };
   for (const auto& c : cases) {
     const NavigationDecision decision = ClassifyNavigation(c.address, kData, c.site, c.clicked);
