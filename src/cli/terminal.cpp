@@ -115,14 +115,16 @@ GbkText NoGbkFormReason(std::string_view utf8, std::size_t from) {
   return "holds a character with no GBK form";
 }
 
-GbkText ShownArgument(std::string_view utf8) {
+namespace {
+
+GbkText Shown(std::string_view utf8, bool cut_long) {
   // A byte that is not UTF-8 counts as one character, as it is shown as one.
   std::size_t characters = 0;
   for (std::size_t at = 0; at < utf8.size(); ++characters) {
     unsigned code = 0;
     at += std::max<std::size_t>(DecodeUtf8(utf8, at, code), 1);
   }
-  const std::size_t shown_characters = characters > kShownCharacters ? kShownHead : characters;
+  const std::size_t shown_characters = cut_long && characters > kShownCharacters ? kShownHead : characters;
   GbkText shown;
   for (std::size_t at = 0, count = 0; count < shown_characters; ++count) {
     unsigned code = 0;
@@ -142,6 +144,12 @@ GbkText ShownArgument(std::string_view utf8) {
   if (shown_characters < characters) shown += "…(" + std::to_string(characters) + " characters)";
   return shown;
 }
+
+}  // namespace
+
+GbkText ShownArgument(std::string_view utf8) { return Shown(utf8, true); }
+
+GbkText ShownPath(std::string_view utf8) { return Shown(utf8, false); }
 
 GbkText ShownText(std::string_view gbk) { return WithControlsNamed(gbk, ""); }
 

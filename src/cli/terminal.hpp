@@ -33,6 +33,10 @@ inline constexpr std::size_t kShownHead = 40;
 // ("王王…(43000 characters)").
 GbkText ShownArgument(std::string_view utf8);
 
+// The same for a path, which is never cut: a person needs all of it, the file's
+// name at its end most of all, to find what could not be read or written.
+GbkText ShownPath(std::string_view utf8);
+
 // GBK text with every control character named by its code ("U+0009"), for a
 // field that must not hold one.
 GbkText ShownText(std::string_view gbk);

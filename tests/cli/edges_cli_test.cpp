@@ -240,6 +240,9 @@ TEST(CliArguments, LongArgumentsAreCutInMessages) {
   for (int i = 0; i < 40; ++i) head += Utf8(u8"王");
   EXPECT_EQ(run.err, "tavrin-cli: name: SURNAME '" + head +
                          Utf8(u8"…(43000 characters)' has 43000 characters; a surname has one or two\n"));
+  // A path is shown whole, however long: its file name is at its end.
+  const std::string path = "/nonexistent/" + std::string(100, 'd') + "/names.txt";
+  EXPECT_EQ(RunCli({"score", path}).err, "tavrin-cli: score: cannot read FILE '" + path + "'\n");
 }
 
 // The site's address comes from the environment; on the name report's page it

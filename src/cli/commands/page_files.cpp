@@ -12,8 +12,8 @@ namespace tavrin::cli {
 bool CheckOutDirectory(std::string_view command, const std::string& directory, int& status) {
   std::error_code error;
   if (std::filesystem::is_directory(directory, error)) return true;
-  status = Fail(kInputError, std::string(command) + ": --out '" + ShownArgument(directory) +
-                                 "' is not an existing directory");
+  status = Fail(kInputError,
+                std::string(command) + ": --out '" + ShownPath(directory) + "' is not an existing directory");
   return false;
 }
 
@@ -26,7 +26,7 @@ int WritePageFiles(std::string_view command, const std::string& directory,
     }
     const WrittenFile written = WriteFileChecked(directory, file.gbk_name, file.bytes);
     if (!written.written) {
-      return Fail(kInputError, std::string(command) + ": cannot write " + ShownArgument(written.path));
+      return Fail(kInputError, std::string(command) + ": cannot write " + ShownPath(written.path));
     }
   }
   return kSuccess;

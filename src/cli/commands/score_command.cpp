@@ -37,15 +37,14 @@ int RunScore(const std::vector<std::string>& arguments) {
   const bool sort = parsed.flags.count("--sort") > 0;
   const std::unique_ptr<std::FILE, CloseFile> input(source == "-" ? stdin : std::fopen(source.c_str(), "rb"));
   const auto cannot_read = [&] {
-    return Fail(kInputError, "score: cannot read FILE '" + ShownArgument(source) + "'");
+    return Fail(kInputError, "score: cannot read FILE '" + ShownPath(source) + "'");
   };
   const auto cannot_write = [] { return FailOutput("score"); };
   if (!input) return cannot_read();
   // A directory opens for reading but has no lines; say what it is.
   struct stat file_status {};
   if (fstat(fileno(input.get()), &file_status) == 0 && S_ISDIR(file_status.st_mode)) {
-    return Fail(kInputError,
-                "score: FILE '" + ShownArgument(source) + "' is a directory, not a list of names");
+    return Fail(kInputError, "score: FILE '" + ShownPath(source) + "' is a directory, not a list of names");
   }
 
   BatchScorer scorer;
@@ -79,8 +78,8 @@ int RunScore(const std::vector<std::string>& arguments) {
     if (!gbk) {
       line += static_cast<std::size_t>(
           std::count(piece.begin(), piece.begin() + static_cast<long>(to_gbk.ErrorOffset()), '\n'));
-      return Fail(kInputError, "score: line " + std::to_string(line) + " of '" + ShownArgument(source) +
-                                   "' " + NoGbkFormReason(piece, to_gbk.ErrorOffset()));
+      return Fail(kInputError, "score: line " + std::to_string(line) + " of '" + ShownPath(source) + "' " +
+                                   NoGbkFormReason(piece, to_gbk.ErrorOffset()));
     }
     line += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
     ForEachBatchItem(*gbk, [&](std::string_view item) {
