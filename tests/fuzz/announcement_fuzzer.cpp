@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!read.empty()) FUZZ_CHECK(AnnouncementText() == read);
 
   // A body on one line, with no blanks around it, survives the round trip.
-  if (body.find_first_of("\r\n") == std::string::npos && body.find('\0') == std::string::npos) {
+  if (FitsOnOneLine(body)) {
     IniText written(kept);
     written.SetValue("Velmaro", "公告内容", body);
     const GbkText stored = StoreAnnouncement(written.Bytes(), Folder());
