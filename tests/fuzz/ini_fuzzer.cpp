@@ -1,6 +1,8 @@
 // The settings file: a value written under any section and key that a line can
 // hold reads back as written (blanks around it aside), and every other entry
-// of the file reads as before.
+// of the file reads as before; a section, key or value with a control
+// character below 0x20 (line ends and NUL included) is refused and the file is
+// unchanged.
 #include "core/settings/ini_text.hpp"
 #include "core/text/search.hpp"
 #include "fuzz_support.hpp"
@@ -14,12 +16,10 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool HasLineEnd(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
-
-// A name a "[section]" or "key=" line can hold: no line end, not blank, no
-// blanks around it, and nothing the line reader takes as its end.
+// A name a "[section]" or "key=" line can hold: not blank, no blanks around
+// it, and nothing the line reader takes as its end.
 bool Holdable(std::string_view name, std::string_view ender) {
-  return !name.empty() && Trim(name) == name && !HasLineEnd(name) && FindText(name, ender) < 0 &&
+  return !name.empty() && Trim(name) == name && FindText(name, ender) < 0 &&
          !(IsLeadByte(name.back()) && IsCharBoundary(name, name.size() - 1));
 }
 
@@ -38,9 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   IniText ini(file);
   const std::optional<GbkText> other_before = ini.Value(other_section, other_key);
-  ini.SetValue(section, key, value);
-  const bool holdable = Holdable(section, "]") && Holdable(key, "=") && key.front() != '[' &&
-                        key.front() != ';' && !HasLineEnd(value);
+  const bool one_line = FitsOnOneLine(section) && FitsOnOneLine(key) && FitsOnOneLine(value);
+  FUZZ_CHECK(ini.SetValue(section, key, value) == one_line);
+  if (!one_line) {
+    FUZZ_CHECK(ini.Bytes() == file);
+    return 0;
+  }
+  const bool holdable =
+      Holdable(section, "]") && Holdable(key, "=") && key.front() != '[' && key.front() != ';';
   if (holdable) {
     FUZZ_CHECK(ini.Value(section, key) == GbkText(Trim(value)));
     if (!SameName(Trim(other_section), section) || !SameName(Trim(other_key), key))

@@ -1,5 +1,6 @@
 // The main window headless: start-up, saved inputs, the date panels, the name
 // test and the birth pages.
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -16,6 +17,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/settings/ini_text.hpp"
+#include "core/settings/setting_keys.hpp"
 #include "core/text/encoding.hpp"
 #include "gui/app/app_paths.hpp"
 #include "gui/app/control_names.hpp"
@@ -149,6 +152,59 @@ class MainWindowTest : public QObject {
     QCOMPARE(Combo(controls::kSolarYear)->currentText(), QStringLiteral(u"1930"));
     QCOMPARE(Combo(controls::kLunarYear)->currentText(), QStringLiteral(u"2030"));
     QCOMPARE(Combo(controls::kSolarMonth)->currentIndex(), -1);
+  }
+
+  // A paste cannot put a line end into the file: the box drops it, and the
+  // pasted "key=" and "[section]" stay text inside the one surname line.
+  void aPastedLineBreakCannotRewriteTheSettings() {
+    const QString path = folders_->Data() + QStringLiteral(u"/Harlune/Harlunesoft.p");
+    QDir().mkpath(folders_->Data() + QStringLiteral(u"/Harlune"));
+    tavrin::gui::test::WriteFile(path, Gbk(QStringLiteral(u"[Tavrin]\r\n起名_避用字=长\r\n设置_年=80\r\n")));
+    Open();
+    QLineEdit* surname = Find<QLineEdit>(controls::kSurnameEdit);
+    surname->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral(u"王\n起名_避用字=\n[Tavrin]"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(u"王\n起名_避用字=\n[Tavrin]"));
+    Key(surname, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(surname->text(), QStringLiteral(u"王起名_避用字=[Tavrin]"));
+    window_->close();
+
+    const QByteArray bytes = ReadFile(path);
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QList<QByteArray> lines = bytes.chopped(1).split('\n');
+    qsizetype sections = 0, avoid_lines = 0;
+    for (const QByteArray& line : lines) {
+      QVERIFY2(line.endsWith('\r') && line.count('\r') == 1, line.constData());
+      sections += line == "[Tavrin]\r";
+      avoid_lines += line.startsWith(Gbk(QStringLiteral(u"起名_避用字=")));
+    }
+    QCOMPARE(sections, 1);
+    QCOMPARE(avoid_lines, 1);
+    QCOMPARE(lines.size(), 15);  // the section, the twelve inputs, the avoid list and the geometry
+    const tavrin::IniText ini(bytes.toStdString());
+    QVERIFY(ini.Value("Tavrin", tavrin::setting_keys::kSuggestAvoid) == "长");
+    QVERIFY(ini.Value("Tavrin", tavrin::setting_keys::kSolarYear) == "80");
+    QVERIFY(ini.Value("Tavrin", tavrin::setting_keys::kSurname) ==
+            Gbk(QStringLiteral(u"王起名_避用字=[Tavrin]")).toStdString());
+  }
+
+  // Too large to read: the inputs are the defaults, the status bar says why for
+  // as long as the window is open, and the close leaves the file as it was.
+  void aSettingsFileOverOneMebibyteIsNeitherReadNorSavedOver() {
+    const QString path = folders_->Data() + QStringLiteral(u"/Harlune/Harlunesoft.p");
+    QDir().mkpath(folders_->Data() + QStringLiteral(u"/Harlune"));
+    QByteArray bytes = Gbk(QStringLiteral(u"[Tavrin]\r\n设置_姓=欧阳\r\n;"));
+    bytes.append(QByteArray(static_cast<qsizetype>(tavrin::kMaxIniFileBytes), 'x'));
+    tavrin::gui::test::WriteFile(path, bytes);
+    Open();
+    QVERIFY(Find<QLineEdit>(controls::kSurnameEdit)->text().isEmpty());
+    WaitForStartupPage();  // the start-up report shows its own message meanwhile
+    const QLabel* notice = Find<QLabel>(controls::kSettingsNotice);
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY2(notice->text().contains(QStringLiteral(u"1 MiB")), qPrintable(notice->text()));
+    Type(controls::kSurnameEdit, QStringLiteral(u"王"));
+    window_->close();
+    QVERIFY(ReadFile(path) == bytes);
   }
 
   void closingKeepsTheInputsForTheNextLaunch() {

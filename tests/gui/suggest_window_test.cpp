@@ -1,6 +1,7 @@
 // The suggestion window, its page in the main window's view, and the names on
 // that page, which open as name tests.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -144,6 +145,24 @@ class SuggestWindowTest : public tavrin::gui::test::WindowTest {
     QVERIFY(!QFile::exists(PagePath()));
     QCOMPARE(window_->statusBar()->currentMessage(), QStringLiteral(u"2024年3月5日14时 · 四柱"));
     QCOMPARE(ShownFile(), DataDir() + QStringLiteral(u"生辰八字.htm"));
+  }
+
+  // A pasted line end would start a key of its own in the settings file: the
+  // avoid box drops it and keeps the rest as the one value it is.
+  void aPasteIntoTheAvoidBoxStaysOneValue() {
+    Open();
+    WaitForStartupPage();
+    WithSuggestWindow([](SuggestWindow& window) {
+      QLineEdit* avoid = In<QLineEdit>(window, controls::kSuggestAvoidEdit);
+      avoid->setFocus();
+      QGuiApplication::clipboard()->setText(QStringLiteral(u"伟\r\n起名_最低分=0\n强\t"));
+      QTest::keyClick(avoid, Qt::Key_V, Qt::ControlModifier);
+      QCOMPARE(avoid->text(), QStringLiteral(u"伟起名_最低分=0强"));
+      In<QSpinBox>(window, controls::kSuggestMinimumSpin)->setValue(85);
+      Press(window, controls::kSuggestCloseButton);
+    });
+    QCOMPARE(Gbk(FromGbk(Setting(keys::kSuggestAvoid))), Gbk(QStringLiteral(u"伟起名_最低分=0强")));
+    QCOMPARE(Setting(keys::kSuggestMinimum), tavrin::GbkText("85"));
   }
 
   void theOptionsAreKeptButSurnameAndSexFollowTheMainWindow() {

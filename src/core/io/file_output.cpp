@@ -119,6 +119,12 @@ int RemoveStaleTemporaryFiles(const std::string& directory, std::chrono::seconds
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  // A stream opens a directory and reads it as an empty file; it is no file.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    errno = EISDIR;
+    return false;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
   std::ostringstream content;

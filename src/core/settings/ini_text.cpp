@@ -1,9 +1,15 @@
 #include "core/settings/ini_text.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
 #include "core/io/file_output.hpp"
+#include "core/text/encoding.hpp"
 #include "core/text/search.hpp"
 
 namespace tavrin {
@@ -101,14 +107,21 @@ std::optional<GbkText> IniText::Value(std::string_view section, std::string_view
   return GbkText(Trim(line.substr(static_cast<std::size_t>(FindText(line, "=")))));
 }
 
-void IniText::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+bool FitsOnOneLine(std::string_view text) {
+  // GBK's second bytes start at 0x40, so a byte below 0x20 is always a
+  // character of its own. DEL ends no line and reads back as it was written.
+  return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+bool IniText::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+  if (!FitsOnOneLine(section) || !FitsOnOneLine(key) || !FitsOnOneLine(value)) return false;
   const std::vector<Line> lines = LinesOf(bytes_);
   const Found found = Locate(lines, section, key);
   const std::string entry = std::string(key) + "=" + std::string(value);
   if (found.key) {
     const Line& line = lines[found.key_line];
     bytes_.replace(line.start, line.end - line.start, entry);
-    return;
+    return true;
   }
   // A file that does not end its last line gets a line end before anything new;
   // a last line that stops after its CR gets only the LF, so that the CR stays
@@ -120,16 +133,66 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
   if (found.section) {
     const std::size_t at = found.section_end < lines.size() ? lines[found.section_end].start : bytes_.size();
     bytes_.insert(at, ended(at) + entry + "\r\n");
-    return;
+    return true;
   }
   bytes_ += ended(bytes_.size()) + "[" + std::string(section) + "]\r\n" + entry + "\r\n";
+  return true;
+}
+
+IniFile ReadIniFile(const std::string& path) {
+  IniFile file;
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    file.state = errno == ENOENT ? IniFileState::Missing : IniFileState::Unreadable;
+    return file;
+  }
+  // The size is asked before reading and the reading stops past the limit, so
+  // that a huge file costs nothing and one that grows meanwhile is still caught.
+  struct stat status {};
+  std::string bytes;
+  file.state = IniFileState::Read;
+  if (fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+    file.state = IniFileState::Unreadable;
+  } else if (status.st_size > static_cast<off_t>(kMaxIniFileBytes)) {
+    file.state = IniFileState::TooLarge;
+  } else {
+    char buffer[16384];
+    while (file.state == IniFileState::Read) {
+      const ssize_t count = read(descriptor, buffer, sizeof buffer);
+      if (count == 0) break;
+      if (count < 0) {
+        if (errno != EINTR) file.state = IniFileState::Unreadable;
+        continue;
+      }
+      bytes.append(buffer, static_cast<std::size_t>(count));
+      if (bytes.size() > kMaxIniFileBytes) file.state = IniFileState::TooLarge;
+    }
+  }
+  close(descriptor);
+  if (file.state != IniFileState::Read) return file;
+
+  // The batch list's rule: UTF-8 only when it has characters beyond ASCII
+  // (pure ASCII is the same in both) and is well formed throughout, which GBK
+  // text of any length almost never is.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const std::string_view text = bytes;
+  const std::string_view body = text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+  const bool beyond_ascii =
+      std::any_of(body.begin(), body.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if ((body.size() < text.size() || beyond_ascii) && IsUtf8(body)) {
+    file.was_utf8 = true;
+    file.gbk = Utf8ToGbkReplacing(body);
+  } else {
+    file.gbk = std::move(bytes);
+  }
+  return file;
 }
 
 GbkText ReadIniValue(const std::string& path, std::string_view section, std::string_view key,
                      std::string_view fallback) {
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return GbkText(fallback);
-  return IniText(std::move(bytes)).Value(section, key).value_or(GbkText(fallback));
+  IniFile file = ReadIniFile(path);
+  if (file.state != IniFileState::Read) return GbkText(fallback);
+  return IniText(std::move(file.gbk)).Value(section, key).value_or(GbkText(fallback));
 }
 
 bool WriteIniValue(const std::string& path, std::string_view section, std::string_view key,
@@ -139,15 +202,16 @@ bool WriteIniValue(const std::string& path, std::string_view section, std::strin
 }
 
 bool WriteIniValues(const std::string& path, std::string_view section, std::span<const IniEntry> entries) {
-  std::string bytes;
-  // A missing file has no keys yet; one that exists but cannot be read is not
-  // replaced by one of only these keys. The read's own error tells which:
-  // asking afterwards whether the file exists could find the one another
-  // process has just put there.
-  errno = 0;
-  if (!ReadWholeFile(path, bytes) && errno != ENOENT) return false;
-  IniText ini(std::move(bytes));
-  for (const auto& [key, value] : entries) ini.SetValue(section, key, value);
+  // A missing file has no keys yet; one that exists but cannot be read (or is
+  // too large to read) is not replaced by one of only these keys. The read's
+  // own error tells which: asking afterwards whether the file exists could find
+  // the one another process has just put there.
+  IniFile file = ReadIniFile(path);
+  if (file.state == IniFileState::TooLarge || file.state == IniFileState::Unreadable) return false;
+  IniText ini(std::move(file.gbk));
+  for (const auto& [key, value] : entries) {
+    if (!ini.SetValue(section, key, value)) return false;
+  }
   return ReplaceFile(path, ini.Bytes());
 }
 

@@ -43,6 +43,8 @@ inline constexpr char16_t kBatchSortBox[] = u"复选框排序";
 // The suggestion window.
 inline constexpr char16_t kSuggestSurnameEdit[] = u"起名_姓氏编辑框";
 inline constexpr char16_t kSuggestMaleRadio[] = u"起名_单选框男";
+// In the main window's status bar when the settings file was not read.
+inline constexpr char16_t kSettingsNotice[] = u"标签_设置文件";
 inline constexpr char16_t kSuggestFemaleRadio[] = u"起名_单选框女";
 inline constexpr char16_t kSuggestEitherRadio[] = u"起名_单选框不限";
 inline constexpr char16_t kSuggestElementBox[] = u"起名_复选框喜用神";

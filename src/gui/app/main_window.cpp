@@ -42,6 +42,7 @@
 #include "gui/app/desktop.hpp"
 #include "gui/app/eliding_label.hpp"
 #include "gui/app/gbk_qt.hpp"
+#include "gui/app/single_line_input.hpp"
 #include "gui/app/window_placement.hpp"
 #include "gui/batch/batch_window.hpp"
 #include "gui/suggest/suggest_window.hpp"
@@ -261,7 +262,10 @@ void MainWindow::FitToFont() {
   // Widths in units of the font's height, so that the window follows the
   // desktop's font when it changes.
   const int unit = centralWidget()->fontMetrics().height();
-  for (QLineEdit* edit : {surname_edit_, given_edit_}) edit->setFixedWidth(unit * 5);
+  for (QLineEdit* edit : {surname_edit_, given_edit_}) {
+    edit->setFixedWidth(unit * 5);
+    KeepSingleLine(edit);
+  }
   for (QPushButton* button : centralWidget()->findChildren<QPushButton*>())
     button->setMinimumWidth(std::max(unit * 6, button->sizeHint().width()));
   view_->setMinimumSize(unit * 20, unit * 8);
@@ -439,6 +443,18 @@ void MainWindow::RestoreInputs(const DateTime& now) {
   as_built.lunar_day = 0;
   as_built.lunar_hour = 0;
   const SavedInputs saved = tavrin::RestoreInputs(locations_.settings_path, now, as_built);
+  // A file that was not read is not saved over either (the writer refuses it):
+  // the user is told why the inputs are the defaults, for as long as the
+  // window is open, so that nothing is lost without a word.
+  const IniFileState settings = ReadIniFile(locations_.settings_path).state;
+  if (settings == IniFileState::TooLarge || settings == IniFileState::Unreadable) {
+    const QString why = settings == IniFileState::TooLarge
+                            ? QStringLiteral(u"设置文件大于 1 MiB，未读取也不保存：%1")
+                            : QStringLiteral(u"设置文件无法读取，也不保存：%1");
+    statusBar()->addPermanentWidget(
+        Named(new QLabel(why.arg(QString::fromStdString(locations_.settings_path)), statusBar()),
+              controls::kSettingsNotice));
+  }
   const std::pair<QComboBox*, int> selections[] = {
       {solar_year_, saved.solar_year}, {solar_month_, saved.solar_month}, {solar_day_, saved.solar_day},
       {solar_hour_, saved.solar_hour}, {lunar_year_, saved.lunar_year},   {date_kind_list_, saved.date_kind},

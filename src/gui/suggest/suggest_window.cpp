@@ -23,6 +23,7 @@
 #include "gui/app/desktop.hpp"
 #include "gui/app/eliding_label.hpp"
 #include "gui/app/gbk_qt.hpp"
+#include "gui/app/single_line_input.hpp"
 
 namespace tavrin::gui {
 namespace {
@@ -102,6 +103,7 @@ SuggestWindow::SuggestWindow(Desktop& desktop, const std::string& data_dir, cons
 
   avoid_edit_ = Named(new QLineEdit(this), controls::kSuggestAvoidEdit);
   avoid_edit_->setPlaceholderText(QStringLiteral(u"不想用的字，如长辈名中的字"));
+  for (QLineEdit* edit : {surname_edit_, fixed_edit_, avoid_edit_}) KeepSingleLine(edit);
 
   minimum_spin_ = Named(new QSpinBox(this), controls::kSuggestMinimumSpin);
   minimum_spin_->setRange(0, 100);

@@ -42,6 +42,8 @@ TEST_F(FileOutput, AFailedWriteIsReportedAndChangesNothing) {
   fs::create_directories(PathOf("taken"));
   EXPECT_FALSE(ReplaceFile(PathOf("taken"), "x"));
   EXPECT_TRUE(fs::is_directory(PathOf("taken")));
+  EXPECT_FALSE(ReadWholeFile(PathOf("taken"), content));  // not an empty file
+  EXPECT_EQ(content, "unchanged");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Root()), fs::directory_iterator()), 1);
 }
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 
@@ -58,11 +59,46 @@ TEST(IniText, AddingToAFileThatEndsInABareCrKeepsTheLastValue) {
   EXPECT_EQ(ini.Value("B", "x"), "1");
 }
 
+// A value with a line end would end its line and start another key or section
+// of its own; NUL and the other control characters are kept off lines too.
+TEST(IniText, RefusesWhatNoLineCanHoldAndKeepsTheText) {
+  const std::string before = "[Tavrin]\r\n起名_避用字=长\r\n";
+  const struct {
+    std::string section, key, value;
+  } cases[] = {
+      {"Tavrin", "设置_姓", "王\n起名_避用字=\n[Tavrin]"},
+      {"Tavrin", "设置_姓", "王\r"},
+      {"Tavrin", "设置_姓", std::string("王\0李", 5)},
+      {"Tavrin", "设置_姓", "王\t李"},
+      {"Tavrin", "设置_\n姓", "王"},
+      {"Tav\r\nrin", "设置_姓", "王"},
+  };
+  for (const auto& c : cases) {
+    IniText ini(before);
+    EXPECT_FALSE(ini.SetValue(c.section, c.key, c.value)) << c.value;
+    EXPECT_EQ(ini.Bytes(), before) << c.value;
+  }
+  IniText ini(before);
+  EXPECT_TRUE(ini.SetValue("Tavrin", "设置_姓", "王 李"));  // a blank inside a value is text
+  EXPECT_EQ(ini.Value("Tavrin", "设置_姓"), "王 李");
+}
+
 TEST(SettingNumber, ReadsTheLeadingNumberTruncated) {
   struct Case {
     const char* text;
     int number;
-  } cases[] = {{"94", 94}, {" 7", 7}, {"-1", -1}, {"2.9", 2}, {"12abc", 12}, {"abc", 0}, {"", 0}, {"+3", 3}};
+  } cases[] = {{"94", 94},
+               {" 7", 7},
+               {"-1", -1},
+               {"2.9", 2},
+               {"12abc", 12},
+               {"abc", 0},
+               {"", 0},
+               {"+3", 3},
+               {"2147483647", INT_MAX},
+               {"2147483648", INT_MAX},
+               {"99999999999999999999999", INT_MAX},
+               {"-2147483648", -INT_MAX}};
   for (const Case& c : cases) EXPECT_EQ(SettingNumber(c.text), c.number) << c.text;
   EXPECT_EQ(ClampSelection(150, 101), 100);
   EXPECT_EQ(ClampSelection(-1, 101), -1);
@@ -141,6 +177,72 @@ TEST_F(SettingsFiles, SavingWritesAllKeysAsSingleWritesWould) {
   ASSERT_TRUE(ReadWholeFile(saved, bytes));
   EXPECT_EQ(bytes, expected);
   EXPECT_FALSE(SaveInputs(Path("saved.p/inner"), inputs));  // a file where the folder should be
+}
+
+// A settings file that cannot be read is never replaced, though the folder
+// could take a new one: a directory in its place, and a link to a directory
+// (renaming over the link would succeed, so only the read's failure keeps it).
+// Both hold even for root.
+TEST_F(SettingsFiles, ASaveNeverReplacesAFileItCouldNotRead) {
+  const std::string directory = Path("folder.p"), link = Path("link.p");
+  fs::create_directory(directory);
+  fs::create_directory_symlink(directory, link);
+  for (const std::string& path : {directory, link}) {
+    EXPECT_FALSE(SaveInputs(path, SavedInputs())) << path;
+    EXPECT_FALSE(WriteIniValue(path, "Tavrin", "设置_姓", "王")) << path;
+    EXPECT_EQ(ReadIniFile(path).state, IniFileState::Unreadable) << path;
+    EXPECT_EQ(RestoreInputs(path, {2024, 3, 5, 14, 0, 0}, SavedInputs()).solar_year, 94) << path;
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), directory);
+  EXPECT_TRUE(fs::is_empty(directory));
+}
+
+// Beyond the limit the file is neither read nor saved over; at the limit it is
+// still an ordinary settings file.
+TEST_F(SettingsFiles, AFileOverOneMebibyteIsLeftAsItIs) {
+  const std::string head = "[Tavrin]\r\n设置_姓=王\r\n;";
+  for (const std::size_t size : {kMaxIniFileBytes, kMaxIniFileBytes + 1, std::size_t{50} << 20}) {
+    const std::string path = Path("big.p"), bytes = head + std::string(size - head.size(), 'x');
+    ASSERT_TRUE(ReplaceFile(path, bytes));
+    const bool readable = size <= kMaxIniFileBytes;
+    EXPECT_EQ(ReadIniFile(path).state, readable ? IniFileState::Read : IniFileState::TooLarge) << size;
+    EXPECT_EQ(RestoreInputs(path, {2024, 3, 5, 14, 0, 0}, SavedInputs()).surname, readable ? "王" : "")
+        << size;
+    EXPECT_EQ(SaveInputs(path, SavedInputs()), readable) << size;
+    if (!readable) {
+      EXPECT_TRUE(Read(path) == bytes) << size;  // not EXPECT_EQ: no 50 MB message
+    }
+  }
+}
+
+// A file another editor saved as UTF-8 (with or without a byte order mark) is
+// read as meant and the next save makes it GBK whole: the bytes are those a
+// save onto the same file in GBK gives. ASCII alone, and GBK that happens to be
+// no valid UTF-8, stay as they are.
+TEST_F(SettingsFiles, AUtf8FileIsReadAndSavedBackAsGbk) {
+  const std::string gbk = "; 注释\r\n[Tavrin]\r\n设置_姓=欧阳\r\n起名_避用字=长\r\n";
+  const std::string utf8 = test::Utf8(u8"; 注释\r\n[Tavrin]\r\n设置_姓=欧阳\r\n起名_避用字=长\r\n");
+  SavedInputs inputs;
+  inputs.surname = "李";
+  const std::string expected = Path("expected.p");
+  ASSERT_TRUE(ReplaceFile(expected, gbk));
+  ASSERT_TRUE(SaveInputs(expected, inputs));
+  for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+    const std::string path = Path("utf8.p");
+    ASSERT_TRUE(ReplaceFile(path, bytes));
+    const IniFile file = ReadIniFile(path);
+    EXPECT_TRUE(file.was_utf8);
+    EXPECT_GBK_EQ(file.gbk, gbk);
+    EXPECT_EQ(RestoreInputs(path, {2024, 3, 5, 14, 0, 0}, SavedInputs()).surname, "欧阳");
+    ASSERT_TRUE(SaveInputs(path, inputs));
+    EXPECT_GBK_EQ(Read(path), Read(expected));
+  }
+  for (const std::string& bytes : {std::string("[Tavrin]\r\nk=v\r\n"), gbk}) {
+    ASSERT_TRUE(ReplaceFile(Path("plain.p"), bytes));
+    EXPECT_FALSE(ReadIniFile(Path("plain.p")).was_utf8);
+    EXPECT_EQ(ReadIniFile(Path("plain.p")).gbk, bytes);
+  }
 }
 
 // A window killed while it saves: the settings are the last whole save or the
