@@ -10,9 +10,11 @@
 namespace tavrin {
 
 // The distinct items seen so far, byte for byte. A million names hold a few
-// hundred thousand distinct ones: their bytes go into one block, and an
-// open-addressing table of their hashes finds them, with no allocation per
-// item.
+// hundred thousand distinct ones, and the time goes into reaching the table
+// rather than into comparing: an item of up to eight bytes (a name of up to
+// four characters) is kept in its place of an open-addressing table, so one
+// probe settles it; a longer item is kept in one block of bytes and its place
+// holds its hash. Nothing is allocated per item.
 class BatchRepeats {
  public:
   BatchRepeats();
@@ -20,13 +22,18 @@ class BatchRepeats {
   bool Seen(std::string_view item);
 
  private:
-  std::string_view Item(std::uint32_t index) const;
-  void Place(std::uint64_t hash, std::uint32_t index);
+  struct Place {
+    std::uint64_t word;   // the item's bytes (up to eight), or its hash
+    std::uint32_t size;   // the item's size + 1; 0 is a free place
+    std::uint32_t index;  // a longer item's index + 1 in `starts_`
+  };
+  std::string_view LongItem(std::uint32_t index) const;
+  void Put(const Place& entry, std::uint64_t hash);
 
-  std::string bytes_;                // every distinct item, one after another
+  std::vector<Place> places_;
+  std::size_t used_ = 0;
+  std::string bytes_;                // every distinct longer item, one after another
   std::vector<std::size_t> starts_;  // where each begins; one more at the end
-  std::vector<std::uint64_t> hashes_;
-  std::vector<std::uint32_t> places_;  // index + 1 of the item there; 0 is free
 };
 
 }  // namespace tavrin

@@ -8,7 +8,9 @@ namespace {
 bool IsDigitByte(char byte) { return byte >= '0' && byte <= '9'; }
 
 char32_t MarkValue(std::string_view text, std::size_t at) {
-  const auto lead = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[at + i]) - 0x81); };
+  const auto lead = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(text[at + i]) - 0x81);
+  };
   const auto digit = [&](std::size_t i) { return static_cast<char32_t>(text[at + i] - '0'); };
   return ((lead(0) * 10 + digit(1)) * 126 + lead(2)) * 10 + digit(3);
 }
@@ -111,7 +113,8 @@ std::string Utf8ToMarkedGbk(std::string_view utf8) {
   std::string scratch, gbk;
   for (std::size_t done = 0;;) {
     std::size_t bad = 0, unused = 0;
-    if (const std::optional<std::string_view> converted = Utf8ToMarkedGbk(to_gbk, utf8.substr(done), scratch, bad)) {
+    if (const std::optional<std::string_view> converted =
+            Utf8ToMarkedGbk(to_gbk, utf8.substr(done), scratch, bad)) {
       return gbk += *converted;
     }
     // Up to the malformed byte again, then "?" in its place.

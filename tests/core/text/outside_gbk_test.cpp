@@ -11,7 +11,8 @@ namespace {
 // A character GBK lacks survives the trip into GBK text and back, as one
 // character of four bytes, and GBK characters around it are untouched.
 TEST(OutsideGbk, MarksRoundTripAndCountAsOneCharacter) {
-  const char8_t* const texts[] = {u8"王😀明", u8"한", u8"a\u0085b", u8"\U0010FFFD", u8"\u0080", u8"王小明", u8""};
+  const char8_t* const texts[] = {u8"王😀明",  u8"한",     u8"a\u0085b", u8"\U0010FFFD",
+                                  u8"\u0080", u8"王小明", u8""};
   for (const char8_t* text : texts) {
     const std::string utf8 = test::Utf8(text);
     const std::string gbk = Utf8ToMarkedGbk(utf8);
@@ -39,9 +40,20 @@ TEST(OutsideGbk, MarksRoundTripAndCountAsOneCharacter) {
 // pairs, a lead byte before one digit, and out-of-range values do not.
 TEST(OutsideGbk, OnlyWellFormedMarksAreRead) {
   EXPECT_FALSE(IsOutsideGbkMarkAt("王明", 0));
-  EXPECT_FALSE(IsOutsideGbkMarkAt("\x81" "0\x81", 0));           // too short
-  EXPECT_FALSE(IsOutsideGbkMarkAt("\x81" "0\x81" "0", 0));       // U+0000
-  EXPECT_FALSE(IsOutsideGbkMarkAt("\xFE" "9\xFE" "9", 0));       // beyond U+10FFFF
+  EXPECT_FALSE(
+      IsOutsideGbkMarkAt("\x81"
+                         "0\x81",
+                         0));  // too short
+  EXPECT_FALSE(
+      IsOutsideGbkMarkAt("\x81"
+                         "0\x81"
+                         "0",
+                         0));  // U+0000
+  EXPECT_FALSE(
+      IsOutsideGbkMarkAt("\xFE"
+                         "9\xFE"
+                         "9",
+                         0));  // beyond U+10FFFF
   std::string surrogate;
   AppendOutsideGbkMark(surrogate, 0xD800);
   EXPECT_FALSE(IsOutsideGbkMarkAt(surrogate, 0));
