@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "floor_tables.hpp"
@@ -48,6 +48,59 @@ std::size_t SeparatorAt(std::string_view t, std::size_t at) {
   return ch == "、" || ch == "，" || ch == "；" || ch == "　" ? 2 : 0;
 }
 
+// The items seen: open addressing, an item of up to eight bytes held in its
+// slot, a longer one by index into `long_items`.
+class SeenItems {
+ public:
+  bool Insert(std::string_view item) {  // true when new
+    std::uint64_t word = 0;
+    if (item.size() <= 8) {
+      std::memcpy(&word, item.data(), item.size());
+    } else {
+      for (const char c : item) word = (word ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+    }
+    const std::uint64_t size = item.size() + 1;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = Spread(word, size) & mask;
+    for (; slots_[at].size != 0; at = (at + 1) & mask) {
+      const Slot& s = slots_[at];
+      if (s.size == size && s.word == word && (item.size() <= 8 || long_items_[s.index] == item))
+        return false;
+    }
+    Slot slot{word, size, 0};
+    if (item.size() > 8) {
+      slot.index = long_items_.size();
+      long_items_.emplace_back(item);
+    }
+    if (2 * ++used_ > slots_.size()) {
+      std::vector<Slot> old(slots_.size() * 2);
+      old.swap(slots_);
+      for (const Slot& s : old)
+        if (s.size != 0) Put(s);
+    }
+    Put(slot);
+    return true;
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t word, size, index;
+  };
+  static std::uint64_t Spread(std::uint64_t word, std::uint64_t size) {
+    std::uint64_t h = (word ^ size * 0x9E3779B97F4A7C15ull) * 0xFF51AFD7ED558CCDull;
+    return h ^ h >> 29;
+  }
+  void Put(const Slot& slot) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = Spread(slot.word, slot.size) & mask;
+    while (slots_[at].size != 0) at = (at + 1) & mask;
+    slots_[at] = slot;
+  }
+  std::vector<Slot> slots_ = std::vector<Slot>(1024);
+  std::vector<std::string> long_items_;
+  std::size_t used_ = 0;
+};
+
 // A character with no GBK form travels as four bytes lead, digit, lead, digit
 // holding its code point, as GBK text never has a lead byte before a digit.
 bool IsMark(std::string_view t, std::size_t at) {
@@ -59,10 +112,10 @@ bool IsMark(std::string_view t, std::size_t at) {
 std::size_t MarkedLength(std::string_view t, std::size_t at) { return IsMark(t, at) ? 4 : CharLength(t, at); }
 
 void ScoreItem(std::string& out, std::string_view item, const Grades& g, const StrokeTable& strokes,
-               std::unordered_set<std::string>& seen) {
+               SeenItems& seen) {
   AppendNamingControls(out, item);
   out += '\t';
-  if (!seen.emplace(item).second) {
+  if (!seen.Insert(item)) {
     out += "重复\n";
     return;
   }
@@ -159,7 +212,7 @@ int main(int argc, char** argv) {
   Converter to_gbk("GBK", "UTF-8"), to_utf8("UTF-8", "GBK");
   constexpr std::size_t kPiece = std::size_t{1} << 20;
   std::string utf8, out, marked, shown;
-  std::unordered_set<std::string> seen;
+  SeenItems seen;
   for (bool at_end = false; !at_end;) {
     const std::size_t kept = utf8.size();
     utf8.resize(kept + kPiece);
