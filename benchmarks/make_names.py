@@ -9,8 +9,9 @@ The same COUNT always gives the same bytes, so checksums of the scored output
 can be compared across builds.
 
 --mixed writes a harder list for comparing outputs, not for timing: items of
-zero to five characters (so many are skipped), ASCII letters and markup among
-the hanzi, and every separator the batch reads (spaces, runs of spaces, LF,
+zero to five characters (so many are not names), ASCII letters and markup
+among the hanzi, characters outside GBK, a control character and NUL bytes,
+repeats, and every separator the batch reads (spaces, runs of spaces, LF,
 CR LF and a lone CR).
 """
 import random
@@ -22,7 +23,7 @@ GIVEN = ("子梓涵浩宇轩泽一诗雨欣怡可晨思佳文博俊杰明天佑�
          "玥晗昕奕洋宸煜锦程亦凡诺依沐阳鑫磊超鹏飞鸿")
 
 
-MIXED = GIVEN + SURNAMES + "欧阳司马龘齉丶乂〇ab<>&\"'9·—"
+MIXED = GIVEN + SURNAMES + "欧阳司马龘齉丶乂〇ab<>&\"'9·—😀한\x85\x00"
 SEPARATORS = [" "] * 12 + ["  ", "\n", "\r\n", "\r", "   \n"]
 
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/text/encoding.hpp"
+#include "core/text/outside_gbk.hpp"
 
 namespace tavrin::cli {
 namespace {
@@ -42,6 +43,18 @@ GbkText WithControlsNamed(std::string_view gbk, std::string_view keep) {
   return shown;
 }
 
+// The marks of control characters (U+0080–U+009F) named by their codes.
+GbkText WithControlMarksNamed(std::string_view gbk) {
+  GbkText named;
+  for (std::size_t at = 0; at < gbk.size();) {
+    const std::size_t length = MarkedCharLengthAt(gbk, at);
+    const bool control = length == kOutsideGbkMarkBytes && IsControl(OutsideGbkCodePoint(gbk, at));
+    named += control ? GbkText(CodeOf(OutsideGbkCodePoint(gbk, at))) : GbkText(gbk.substr(at, length));
+    at += length;
+  }
+  return named;
+}
+
 bool Print(std::FILE* stream, std::string_view gbk) {
   // Text with no control character to name, all of our usual output, is
   // converted as it stands; one descriptor and buffer serve every call.
@@ -55,39 +68,13 @@ bool Print(std::FILE* stream, std::string_view gbk) {
   }
   thread_local Recoder to_utf8("UTF-8", "GBK");
   const std::optional<std::string_view> utf8 = to_utf8.Convert(gbk);
-  // Our own output is always valid GBK; should it ever not be, show the bytes
-  // rather than nothing.
-  const std::string_view text = utf8 ? *utf8 : gbk;
+  // Our own output is GBK, where an item of a list may carry a character
+  // outside GBK as its mark (outside_gbk.hpp): such text is converted mark by
+  // mark, a control character among them named as above.
+  std::string marked;
+  if (!utf8) marked = MarkedGbkToUtf8(WithControlMarksNamed(gbk));
+  const std::string_view text = utf8 ? *utf8 : std::string_view(marked);
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && !std::ferror(stream);
-}
-
-// The length of the UTF-8 sequence at `at` and its code point; 0 when the
-// bytes there are not a well-formed sequence.
-std::size_t DecodeUtf8(std::string_view text, std::size_t at, unsigned& code) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned first = byte(at);
-  std::size_t length = 0;
-  unsigned minimum = 0;
-  if (first < 0x80) {
-    code = first;
-    return 1;
-  }
-  if (first >= 0xC2 && first <= 0xDF) {
-    length = 2, code = first & 0x1F, minimum = 0x80;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3, code = first & 0x0F, minimum = 0x800;
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4, code = first & 0x07, minimum = 0x10000;
-  } else {
-    return 0;
-  }
-  if (at + length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(at + i) & 0x3F);
-  }
-  if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
 }
 
 }  // namespace
@@ -100,8 +87,8 @@ std::optional<GbkText> ArgumentToGbk(std::string_view utf8) {
 
 GbkText NoGbkFormReason(std::string_view utf8, std::size_t from) {
   for (std::size_t at = from; at < utf8.size();) {
-    unsigned code = 0;
-    const std::size_t length = DecodeUtf8(utf8, at, code);
+    char32_t code = 0;
+    const std::size_t length = Utf8SequenceAt(utf8, at, code);
     if (length == 0) {
       char text[40];
       std::snprintf(text, sizeof text, "is not valid UTF-8 (byte \\x%02X)",
@@ -121,14 +108,14 @@ GbkText Shown(std::string_view utf8, bool cut_long) {
   // A byte that is not UTF-8 counts as one character, as it is shown as one.
   std::size_t characters = 0;
   for (std::size_t at = 0; at < utf8.size(); ++characters) {
-    unsigned code = 0;
-    at += std::max<std::size_t>(DecodeUtf8(utf8, at, code), 1);
+    char32_t code = 0;
+    at += std::max<std::size_t>(Utf8SequenceAt(utf8, at, code), 1);
   }
   const std::size_t shown_characters = cut_long && characters > kShownCharacters ? kShownHead : characters;
   GbkText shown;
   for (std::size_t at = 0, count = 0; count < shown_characters; ++count) {
-    unsigned code = 0;
-    const std::size_t length = DecodeUtf8(utf8, at, code);
+    char32_t code = 0;
+    const std::size_t length = Utf8SequenceAt(utf8, at, code);
     if (length == 1 && !IsControl(code)) {  // ASCII is the same in GBK
       shown += utf8[at];
     } else if (length == 0) {

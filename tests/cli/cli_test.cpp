@@ -10,6 +10,7 @@
 #include "core/batch/batch_scoring.hpp"
 #include "core/text/encoding.hpp"
 #include "core/text/numbers.hpp"
+#include "core/text/outside_gbk.hpp"
 #include "support/batch_oracle.hpp"
 #include "support/files.hpp"
 #include "support/gbk_text.hpp"
@@ -74,29 +75,52 @@ TEST(CliGrids, PrintsTheFiguresAfterCleaning) {
 }
 
 TEST(CliScore, ScoresNamesFromStandardInputOrAFile) {
-  // A byte-order mark, every separator, a compound surname, a refused item.
-  const std::string input = Utf8(u8"\uFEFF王小明 陈浩\n\n王 李思源、欧阳小明明\r\n王①，王明");
-  const std::string expected =
-      Utf8(u8"王小明\t91\n陈浩\t68\n李思源\t94\n欧阳小明明\t64.5\n王①\t无法计分：①\n王明\t48.5\n");
+  // A byte-order mark, every separator, a compound surname, a refused item,
+  // items of other lengths and a repeat: every item has its line.
+  const std::string input = Utf8(u8"\uFEFF王小明 陈浩\n\n王 李思源、欧阳小明明\r\n王①，王明 陈浩");
+  const std::string expected = Utf8(
+      u8"王小明\t91\n陈浩\t68\n王\t不是姓名\n李思源\t94\n欧阳小明明\t64.5\n王①\t无法计分：①\n王明\t48.5\n"
+      u8"陈浩\t重复\n");
   EXPECT_EQ(RunCli({"score"}, input).out, expected);
   EXPECT_EQ(RunCli({"score", "-"}, input).out, expected);
   EXPECT_EQ(RunCli({"score", "--sort"}, input).out,
-            Utf8(u8"李思源\t94\n王小明\t91\n陈浩\t68\n欧阳小明明\t64.5\n王明\t48.5\n王①\t无法计分：①\n"));
+            Utf8(u8"李思源\t94\n王小明\t91\n陈浩\t68\n欧阳小明明\t64.5\n王明\t48.5\n"
+                 u8"王\t不是姓名\n王①\t无法计分：①\n陈浩\t重复\n"));
 
   const CliRun missing = RunCli({"score", "/nonexistent/names.txt"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("/nonexistent/names.txt"), std::string::npos);
-  const CliRun outside_gbk = RunCli({"score"}, Utf8(u8"王小明\n李한"));
-  EXPECT_EQ(outside_gbk.status, 1);
-  EXPECT_EQ(outside_gbk.out, "");
-  EXPECT_NE(outside_gbk.err.find("line 2"), std::string::npos);
   EXPECT_EQ(RunCli({"score", "a", "b"}).status, 2);
+}
+
+// Nothing is dropped: a character outside GBK is shown as itself, a NUL ends
+// an item, and a control character is named rather than echoed.
+TEST(CliScore, EveryItemHasALine) {
+  const struct {
+    std::string input, lines;
+  } cases[] = {
+      {Utf8(u8"王小明\n李한 王😀明 😀"),
+       Utf8(u8"王小明\t91\n李한\t无法计分：한\n王😀明\t无法计分：😀\n😀\t不是姓名\n")},
+      {std::string("\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E\0\xE6\x9D\x8E\xE6\x80\x9D\xE6\xBA\x90", 19),
+       Utf8(u8"王小明\t91\n李思源\t94\n")},
+      {Utf8(u8"王\u0085明 王\x01明"), Utf8(u8"王U+0085明\t无法计分：U+0085\n王U+0001明\t无法计分：U+0001\n")},
+      {"Zhang x <b>", Utf8(u8"Zhang\t不是姓名\nx\t不是姓名\n<b>\t无法计分：<\n")},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = RunCli({"score"}, c.input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_UTF8_EQ(run.out, c.lines);
+  }
+  const CliRun broken = RunCli({"score"}, Utf8(u8"王小明\n") + "\xFF");
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.err.find("line 2"), std::string::npos) << broken.err;
+  EXPECT_NE(broken.err.find("not valid UTF-8"), std::string::npos) << broken.err;
 }
 
 // A list longer than the pieces the command reads at a time (a mebibyte)
 // gives the lines the whole list gives, unsorted and sorted, whatever
-// separator falls at a piece's edge; a bad character far into it is reported
-// by its line, after the lines before it.
+// separator falls at a piece's edge; a byte that is not UTF-8 far into it is
+// reported by its line, after the lines before it.
 TEST(CliScore, LongListsGiveTheLinesOfTheWholeList) {
   const char* const names[] = {"王小明", "陈浩",     "李思源", "王",  "欧阳小明明",
                                "张子涵", "钟一鸣天", "范冰冰", "王明"};
@@ -104,28 +128,22 @@ TEST(CliScore, LongListsGiveTheLinesOfTheWholeList) {
   std::string gbk;
   for (std::size_t i = 0; gbk.size() < 2'500'000; ++i) {
     gbk += names[i % std::size(names)];
+    if (i % 5 == 0) gbk += std::to_string(i % 7919);  // repeats, and names never seen before
+    if (i % 1000 == 0) AppendOutsideGbkMark(gbk, 0x1F600);
     gbk += separators[i * 7 % std::size(separators)];
   }
   std::vector<test::ScoredName> scored = test::ScoreBatch(BatchItems(gbk));
-  const auto lines = [](const std::vector<test::ScoredName>& list) {
-    GbkText text;
-    for (const test::ScoredName& name : list) {
-      text += name.item + "\t" +
-              (name.refused.empty() ? RealText(name.score) : RefusedScoreText(name.refused)) + "\n";
-    }
-    return GbkToUtf8(text).text;
-  };
-  const std::string input = GbkToUtf8(gbk).text;
+  const std::string input = MarkedGbkToUtf8(gbk);
   const CliRun plain = RunCli({"score"}, input);
   EXPECT_EQ(plain.status, 0);
-  EXPECT_TRUE(plain.out == lines(scored)) << "the streamed lines differ from the whole list's";
+  EXPECT_TRUE(plain.out == test::ScoreLines(scored)) << "the streamed lines differ from the whole list's";
   test::SortByScore(scored);
   const CliRun sorted = RunCli({"score", "--sort"}, input);
   EXPECT_EQ(sorted.status, 0);
-  EXPECT_TRUE(sorted.out == lines(scored)) << "the sorted lines differ from the whole list's";
+  EXPECT_TRUE(sorted.out == test::ScoreLines(scored)) << "the sorted lines differ from the whole list's";
 
   const std::size_t lines_before = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
-  const CliRun bad = RunCli({"score"}, input + Utf8(u8"李한 王小明\n"));
+  const CliRun bad = RunCli({"score"}, input + "\xC3 " + Utf8(u8"王小明\n"));
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.err.find("line " + std::to_string(lines_before + 1) + " "), std::string::npos) << bad.err;
   EXPECT_TRUE(plain.out.starts_with(bad.out));

@@ -320,8 +320,9 @@ TEST(CliArguments, AByteOrderMarkOpensInputWithoutBeingPartOfIt) {
     std::fclose(file);
   }
   EXPECT_EQ(RunCli({"score", list}).out, Utf8(u8"王小明\t91\n"));
-  // Only at the start: further on it is a character like any other.
-  EXPECT_EQ(RunCli({"score"}, Utf8(u8"王小明 \uFEFF李思源")).status, 1);
+  // Only at the start: further on it is a character like any other, one that cannot be scored.
+  EXPECT_EQ(RunCli({"score"}, Utf8(u8"王小明 \uFEFF李思源")).out,
+            Utf8(u8"王小明\t91\n\uFEFF李思源\t无法计分：\uFEFF\n"));
 }
 
 }  // namespace

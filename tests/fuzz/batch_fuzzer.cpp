@@ -1,7 +1,7 @@
 // The batch: the splitter keeps every byte but its separators and never cuts a
-// character, each listed item is scored (0–100) or refused naming a character
-// it holds, sorting keeps the refused last, and the page holds each name as
-// text only.
+// character, every item is on the page, scored (0–100), refused naming a
+// character it holds, not a name or a repeat; sorting keeps the unscored
+// last, and the page holds each name as text only.
 #include "core/batch/batch_scoring.hpp"
 #include "core/text/html_text.hpp"
 #include "core/text/search.hpp"
@@ -31,38 +31,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<test::ScoredName> names = test::ScoreBatch(items);
   for (const test::ScoredName& name : names) {
-    if (name.refused.empty()) {
-      FUZZ_CHECK(name.score >= 0 && name.score <= 100);
-    } else {
-      FUZZ_CHECK(FindText(name.item, name.refused) > 0);
-    }
+    if (name.Scored()) FUZZ_CHECK(name.score >= 0 && name.score <= 100);
+    if (!name.refused.empty()) FUZZ_CHECK(FindText(name.item, name.refused) > 0);
   }
-  // The product's text, with its memo of scores by grids, is the name test's item by item.
-  FUZZ_CHECK(BatchResultText(input, false).value_or("") == test::BatchResultText(names));
+  // The product's text, with its memo of scores by grids, is the name test's
+  // item by item, and every item that is not empty is on it.
+  const auto product = [&](bool sorted) {
+    const std::optional<BatchResult> result = BatchResultText(input, sorted);
+    if (result) FUZZ_CHECK(result->items == names.size());
+    return result ? result->text : GbkText();
+  };
+  FUZZ_CHECK(product(false) == test::BatchResultText(names));
   test::SortByScore(names);
-  FUZZ_CHECK(BatchResultText(input, true).value_or("") == test::BatchResultText(names));
+  FUZZ_CHECK(product(true) == test::BatchResultText(names));
   for (std::size_t i = 1; i < names.size(); ++i) {
     const test::ScoredName &before = names[i - 1], &after = names[i];
-    FUZZ_CHECK(after.refused.empty() ? before.refused.empty() && before.score >= after.score : true);
+    FUZZ_CHECK(after.Scored() ? before.Scored() && before.score >= after.score : true);
   }
 
-  // The result text is the names as text, their scores and "<br>" after every
-  // sixth: taking those out leaves no markup at all.
+  // The result text is the names as text, their scores, the links of the
+  // scored and "<br>" after every sixth: taking those out leaves no markup.
   const GbkText text = test::BatchResultText(names);
-  GbkText expected;
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    expected += HtmlText(names[k].item) + "(";
-    const GbkText rest = text.substr(expected.size());
-    FUZZ_CHECK(text.compare(0, expected.size(), expected) == 0);
-    const int end = FindText(rest, ") ");
-    FUZZ_CHECK(end > 0);
-    expected += rest.substr(0, static_cast<std::size_t>(end - 1)) + ") ";
-    if ((k + 1) % 6 == 0) expected += "<br>";
+  GbkText bare = ReplaceAll(ReplaceAll(text, "<br>", ""), "</a>", "");
+  for (std::size_t at = bare.find("<a href=\""); at != std::string::npos; at = bare.find("<a href=\"")) {
+    const std::size_t end = bare.find("\">", at);
+    FUZZ_CHECK(end != std::string::npos);
+    bare.erase(at, end + 2 - at);
   }
-  FUZZ_CHECK(text == expected);
   const GbkText page = BuildBatchPage(text);
   FUZZ_CHECK(FindText(page, text) > 0);
-  GbkText bare = ReplaceAll(text, "<br>", "");
   for (const char* markup : {"<", ">", "\"", "'"})
     FUZZ_CHECK(FindText(bare, markup) < 0 && bare.find(markup) == std::string::npos);
   return 0;

@@ -4,7 +4,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QThread>
+#include <QWebEngineScript>
 #include <QtTest>
 #include <memory>
 
@@ -79,7 +81,10 @@ class BatchWindowTest : public tavrin::gui::test::WindowTest {
     QVERIFY(!batch->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(window_->View()->url().toLocalFile(), PagePath(), 10000);
     QCOMPARE(window_->windowTitle(), QStringLiteral(u"Tavrin v3.0"));
-    QVERIFY(ReadFile(PagePath()).contains(Gbk(QStringLiteral(u"李思源(94) 王小明(91) 王明(48.5) "))));
+    QVERIFY(ReadFile(PagePath())
+                .contains(Gbk(QStringLiteral(
+                    u"李思源</a>(94) <a href=\"name.htm?xing=%CD%F5&amp;ming=%D0%A1%C3%F7\">王小明</a>(91) "
+                    u"<a href=\"name.htm?xing=%CD%F5&amp;ming=%C3%F7\">王明</a>(48.5) "))));
     QCOMPARE(ReadFile(ArchivePath()), Gbk(QStringLiteral(u"王明 王小明\n李思源")));
   }
 
@@ -98,9 +103,9 @@ class BatchWindowTest : public tavrin::gui::test::WindowTest {
     Press(*batch, controls::kBatchStartButton);
     QTRY_COMPARE_WITH_TIMEOUT(window_->View()->url().toLocalFile(), PagePath(), 10000);
     const QByteArray page = ReadFile(PagePath());
-    for (const QString& scored :
-         {QStringLiteral(u"王小明(91)"), QStringLiteral(u"李思源(94)"), QStringLiteral(u"欧阳娜娜(76)"),
-          QStringLiteral(u"陈浩(68)"), QStringLiteral(u"东方红(")})
+    for (const QString& scored : {QStringLiteral(u"王小明</a>(91)"), QStringLiteral(u"李思源</a>(94)"),
+                                  QStringLiteral(u"欧阳娜娜</a>(76)"), QStringLiteral(u"陈浩</a>(68)"),
+                                  QStringLiteral(u"东方红</a>(")})
       QVERIFY2(page.contains(Gbk(scored)), qPrintable(scored));
     QCOMPARE(ReadFile(ArchivePath()), Gbk(typed));  // the archive keeps the list as typed
   }
@@ -134,6 +139,38 @@ class BatchWindowTest : public tavrin::gui::test::WindowTest {
     Press(*damaged, controls::kBatchStartButton);
     QTRY_COMPARE_WITH_TIMEOUT(window_->View()->url().toLocalFile(), PagePath(), 10000);
     QCOMPARE(ReadFile(ArchivePath()), broken);
+  }
+
+  // Every item typed is on the page with what became of it, the status bar
+  // counts them, a character outside GBK is itself, and a scored name opens
+  // its report.
+  void everyItemIsOnThePageAndNamesLinkToTheirReports() {
+    auto batch = OpenBatch();
+    Names(*batch)->setPlainText(
+        QStringLiteral(u"王小明 王 Zhang x <b>王</b> hello 12345 张三ABC 王😀明 王小明 李思源"));
+    Press(*batch, controls::kBatchStartButton);
+    QTRY_COMPARE_WITH_TIMEOUT(window_->View()->url().toLocalFile(), PagePath(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window_->statusBar()->currentMessage(), QStringLiteral(u"批量测名 · 11 个姓名"),
+                              10000);
+    const QByteArray page = ReadFile(PagePath());
+    for (const QString& item :
+         {QStringLiteral(u"王小明</a>(91) "), QStringLiteral(u"王(不是姓名) "),
+          QStringLiteral(u"Zhang(不是姓名) "), QStringLiteral(u"x(不是姓名) "),
+          QStringLiteral(u"&lt;b&gt;王&lt;/b&gt;(不是姓名) "), QStringLiteral(u"hello(不是姓名) "),
+          QStringLiteral(u"12345(不是姓名) "), QStringLiteral(u"张三ABC(不是姓名) "),
+          QStringLiteral(u"王&#128512;明(无法计分：&#128512;) "), QStringLiteral(u"王小明(重复) "),
+          QStringLiteral(u"李思源</a>(94) ")})
+      QVERIFY2(page.contains(Gbk(item)), qPrintable(item));
+    QVERIFY(!page.contains("?)"));
+    QCOMPARE(page.count("<a href=\"name.htm?"), 2);
+
+    // A click on the first name, once the page is loaded: its report, as from the suggestion page.
+    QTRY_COMPARE_WITH_TIMEOUT(ShownTitle(), QStringLiteral(u"批量测名"), 10000);
+    window_->View()->page()->runJavaScript(QStringLiteral("document.querySelector('a').click();"),
+                                           QWebEngineScript::ApplicationWorld);
+    QTRY_COMPARE_WITH_TIMEOUT(window_->View()->url().toLocalFile(), DataDir() + QStringLiteral(u"NamePf.htm"),
+                              10000);
+    QVERIFY(window_->statusBar()->currentMessage().startsWith(QStringLiteral(u"王小明")));
   }
 
   void anEmptyListOnlyClosesTheWindow() {

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +15,10 @@
 #include "core/batch/batch_scoring.hpp"
 #include "core/naming/name_analysis.hpp"
 #include "core/naming/name_input.hpp"
+#include "core/naming/name_link.hpp"
 #include "core/text/html_text.hpp"
 #include "core/text/numbers.hpp"
+#include "core/text/outside_gbk.hpp"
 
 namespace tavrin::test {
 
@@ -29,53 +32,93 @@ inline std::optional<double> NameTestScoreOfItem(std::string_view item) {
   return analysis ? std::optional<double>(analysis->score) : std::nullopt;
 }
 
+// One item of a list: scored, refused naming a character, or neither (a note:
+// 不是姓名 or 重复).
 struct ScoredName {
   GbkText item;
   double score = 0;
-  GbkText refused;  // the character refused; empty for a scored item
+  GbkText refused = {};           // the character refused; empty otherwise
+  std::string_view note = {};     // kNotAName or kRepeat; empty otherwise
+  std::size_t surname_bytes = 0;  // of a scored item
+  bool Scored() const { return refused.empty() && note.empty(); }
 };
 
-// Every item that can be scored and every refused one, in input order. A long
-// list repeats its names: each distinct item goes through the name test once.
+// Every item that is not empty, in input order. A long list repeats its
+// names: a repeat is noted as one, and each distinct item goes through the
+// name test once.
 inline std::vector<ScoredName> ScoreBatch(const std::vector<GbkText>& items,
                                           const BatchProgress& progress = {}) {
-  std::map<GbkText, double, std::less<>> tested;
-  const auto name_test = [&tested](const GbkText& item) {
-    const auto found = tested.find(item);
-    return found != tested.end() ? found->second
-                                 : tested.emplace(item, *NameTestScoreOfItem(item)).first->second;
-  };
+  std::set<GbkText, std::less<>> seen;
   std::vector<ScoredName> names;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (progress) progress(i + 1, items.size());
+    if (items[i].empty()) continue;
+    if (!seen.insert(items[i]).second) {
+      names.push_back({items[i], 0, {}, kRepeat});
+      continue;
+    }
     const BatchItemReading reading = ReadBatchItem(items[i]);
+    if (reading.kind == BatchItemReading::Kind::NotAName) names.push_back({items[i], 0, {}, kNotAName});
     if (reading.kind == BatchItemReading::Kind::Refuse)
-      names.push_back({items[i], 0, GbkText(reading.refused)});
-    if (reading.kind == BatchItemReading::Kind::Score) names.push_back({items[i], name_test(items[i]), {}});
+      names.push_back({items[i], 0, GbkText(reading.refused), {}});
+    if (reading.kind == BatchItemReading::Kind::Score)
+      names.push_back({items[i], *NameTestScoreOfItem(items[i]), {}, {}, reading.surname_bytes});
   }
   return names;
 }
 
-// Highest score first; equal scores keep their input order; refused items last.
+// Highest score first; equal scores keep their input order; the unscored last, in theirs.
 inline void SortByScore(std::vector<ScoredName>& names) {
   std::stable_sort(names.begin(), names.end(), [](const ScoredName& a, const ScoredName& b) {
-    if (a.refused.empty() != b.refused.empty()) return a.refused.empty();
-    return a.refused.empty() && a.score > b.score;
+    if (a.Scored() != b.Scored()) return a.Scored();
+    return a.Scored() && a.score > b.score;
   });
 }
 
-// Each name as HTML text followed by "(" + score + ") " (or the refusal in
-// place of the score), "<br>" after every sixth.
+// What stands after an item: its score, 无法计分：X or the note.
+inline GbkText OutcomeText(const ScoredName& name) {
+  if (!name.refused.empty()) return GbkText("无法计分：") + name.refused;
+  return name.note.empty() ? RealText(name.score) : GbkText(name.note);
+}
+
+// Text as the page shows it: escaped, a character outside GBK as a decimal
+// character reference.
+inline GbkText PageText(std::string_view text) {
+  GbkText shown;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = MarkedCharLengthAt(text, at);
+    shown += length == kOutsideGbkMarkBytes ? "&#" + std::to_string(OutsideGbkCodePoint(text, at)) + ";"
+                                            : HtmlText(text.substr(at, length));
+    at += length;
+  }
+  return shown;
+}
+
+// Each name as HTML text (a scored one as the link to its report) followed by
+// "(" + its outcome + ") ", "<br>" after every sixth.
 inline GbkText BatchResultText(const std::vector<ScoredName>& names) {
   GbkText text;
   for (std::size_t k = 0; k < names.size(); ++k) {
-    text += HtmlText(names[k].item) + "(";
-    text +=
-        names[k].refused.empty() ? RealText(names[k].score) : HtmlText(RefusedScoreText(names[k].refused));
-    text += ") ";
+    const ScoredName& name = names[k];
+    if (name.Scored()) {
+      const std::string_view item = name.item;
+      text += "<a href=\"" +
+              HtmlText(NameLinkAddress(item.substr(0, name.surname_bytes), item.substr(name.surname_bytes))) +
+              "\">" + HtmlText(item) + "</a>";
+    } else {
+      text += PageText(name.item);
+    }
+    text += "(" + PageText(OutcomeText(name)) + ") ";
     if ((k + 1) % 6 == 0) text += "<br>";
   }
   return text;
+}
+
+// The command line's lines for the same names, in UTF-8.
+inline std::string ScoreLines(const std::vector<ScoredName>& names) {
+  GbkText text;
+  for (const ScoredName& name : names) text += name.item + "\t" + OutcomeText(name) + "\n";
+  return MarkedGbkToUtf8(text);
 }
 
 }  // namespace tavrin::test

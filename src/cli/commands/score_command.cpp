@@ -12,6 +12,7 @@
 #include "cli/terminal.hpp"
 #include "core/batch/batch_scoring.hpp"
 #include "core/text/encoding.hpp"
+#include "core/text/outside_gbk.hpp"
 
 namespace tavrin::cli {
 namespace {
@@ -47,14 +48,15 @@ int RunScore(const std::vector<std::string>& arguments) {
     return Fail(kInputError, "score: FILE '" + ShownPath(source) + "' is a directory, not a list of names");
   }
 
-  BatchScorer scorer;
-  std::vector<BatchRecord> records, refused;  // when sorting; the refused follow the scored
-  GbkText out;
+  BatchReader reader;
+  std::vector<BatchRecord> records;  // when sorting: the scored, and the unscored lines after them
+  GbkText unscored, out;
   // One input buffer and one conversion, reused for every piece: the unread
   // rest of a piece moves to the front and the next piece is read after it.
   std::unique_ptr<char[]> buffer;
   std::size_t capacity = 0, kept = 0;
   Recoder to_gbk("GBK", "UTF-8");
+  std::string marked;    // a piece with characters outside GBK, as GBK and their marks
   std::size_t line = 1;  // the line that the buffer starts on
   for (bool at_end = false, first = true; !at_end; first = false) {
     if (kept + kPieceBytes > capacity) {
@@ -72,41 +74,35 @@ int RunScore(const std::vector<std::string>& arguments) {
     // A byte-order mark opens the text, not its first name.
     if (first && utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
     // Up to the last separator the items are whole; the rest waits for more.
-    const std::size_t whole = at_end ? utf8.size() : utf8.find_last_of(" \t\r\n,;") + 1;  // npos + 1 is 0
+    // (NUL is one: a list of names separated by NUL bytes streams too.)
+    static constexpr std::string_view kSeparatorBytes(" \t\r\n,;\0", 7);
+    const std::size_t whole = at_end ? utf8.size() : utf8.find_last_of(kSeparatorBytes) + 1;  // npos + 1 is 0
     const std::string_view piece = utf8.substr(0, whole);
-    const std::optional<std::string_view> gbk = to_gbk.Convert(piece);
+    std::size_t bad = 0;
+    const std::optional<std::string_view> gbk = Utf8ToMarkedGbk(to_gbk, piece, marked, bad);
     if (!gbk) {
-      line += static_cast<std::size_t>(
-          std::count(piece.begin(), piece.begin() + static_cast<long>(to_gbk.ErrorOffset()), '\n'));
+      // The lines of the pieces before stand.
+      line +=
+          static_cast<std::size_t>(std::count(piece.begin(), piece.begin() + static_cast<long>(bad), '\n'));
       return Fail(kInputError, "score: line " + std::to_string(line) + " of '" + ShownPath(source) + "' " +
-                                   NoGbkFormReason(piece, to_gbk.ErrorOffset()));
+                                   NoGbkFormReason(piece, bad));
     }
     line += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
     ForEachBatchItem(*gbk, [&](std::string_view item) {
-      const BatchItemReading reading = ReadBatchItem(item);
-      if (reading.kind == BatchItemReading::Kind::Skip) return;
-      if (reading.kind == BatchItemReading::Kind::Refuse) {
-        if (sort) {
-          BatchRecord record = BatchRecord::Of(item, BatchRecord::kRefused);
-          record.refused = static_cast<std::uint8_t>(reading.refused.data() - item.data());
-          refused.push_back(record);
-        } else {
-          out += item;
-          out += '\t';
-          out += RefusedScoreText(reading.refused);
-          out += '\n';
-        }
+      const BatchEntry entry = reader.Read(item);
+      if (entry.kind == BatchEntry::Kind::Scored && sort) {
+        records.push_back(BatchRecord::Of(item, entry.surname_bytes, entry.slot));
         return;
       }
-      const std::uint32_t slot = scorer.Score(item, reading);
-      if (sort) {
-        records.push_back(BatchRecord::Of(item, slot));
+      GbkText& lines = sort ? unscored : out;
+      lines += item;
+      lines += '\t';
+      if (entry.kind == BatchEntry::Kind::Scored) {
+        lines += reader.Scorer().Text(entry.slot);
       } else {
-        out += item;
-        out += '\t';
-        out += scorer.Text(slot);
-        out += '\n';
+        AppendUnscoredText(lines, entry);
       }
+      lines += '\n';
     });
     if (!out.empty() && !WriteOut(out)) return cannot_write();
     out.clear();
@@ -115,23 +111,20 @@ int RunScore(const std::vector<std::string>& arguments) {
   }
 
   if (sort) {
-    const std::vector<std::uint32_t> order = OrderByScore(records, scorer);
-    const std::size_t lines = order.size() + refused.size();
-    for (std::size_t k = 0; k < lines; ++k) {
-      const BatchRecord& record = k < order.size() ? records[order[k]] : refused[k - order.size()];
+    const std::vector<std::uint32_t> order = OrderByScore(records, reader.Scorer());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      const BatchRecord& record = records[order[k]];
       out += record.Item();
       out += '\t';
-      if (record.slot == BatchRecord::kRefused) {
-        out += RefusedScoreText(record.Refused());
-      } else {
-        out += scorer.Text(record.slot);
-      }
+      out += reader.Scorer().Text(record.slot);
       out += '\n';
-      if (out.size() >= kPieceBytes || k + 1 == lines) {
+      if (out.size() >= kPieceBytes) {
         if (!WriteOut(out)) return cannot_write();
         out.clear();
       }
     }
+    if (!out.empty() && !WriteOut(out)) return cannot_write();
+    if (!unscored.empty() && !WriteOut(unscored)) return cannot_write();
   }
   if (!FinishOut()) return cannot_write();
   return kSuccess;
@@ -144,12 +137,14 @@ const Command kScoreCommand = {
     "score [FILE] [--sort]",
     "score a list of names as the batch window does",
     "Reads names from FILE (standard input when FILE is absent or -), separated by\n"
-    "spaces, tabs, line breaks, 、 ， , or ;. Each item of one to three given-name\n"
+    "spaces, tabs, line breaks, NUL bytes, 、 ， , or ;. Every item gets one line:\n"
+    "the item and its score out of 100 when it is one to three given-name\n"
     "characters after its surname (one character, or a compound surname such as\n"
-    "欧阳) is scored; items of other lengths are skipped silently. One line per item:\n"
-    "the item and its score out of 100, or 无法计分：X when its character X is not a\n"
-    "Chinese character with a stroke count. --sort puts the highest scores first,\n"
-    "keeping input order among equal scores, the refused items last.\n\n"
+    "欧阳); 无法计分：X when its character X is not a Chinese character with a\n"
+    "stroke count (a character outside GBK included); 不是姓名 for an item of\n"
+    "another length; 重复 for a repeat of an earlier item, which is scored once.\n"
+    "--sort puts the highest scores first, keeping input order among equal\n"
+    "scores, the unscored items last in their order.\n\n"
     "Example:\n  printf '王小明 李思源\\n' | tavrin-cli score --sort\n",
     RunScore,
 };

@@ -5,6 +5,7 @@
 
 #include "core/dictionary/hanzi.hpp"
 #include "core/dictionary/index.hpp"
+#include "core/text/outside_gbk.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
 
@@ -17,6 +18,7 @@ std::size_t SeparatorLengthAt(std::string_view text, std::size_t at) {
     case ' ':
     case '\t':
     case '\n':
+    case '\0':
     case ',':
     case ';':
       return 1;
@@ -64,8 +66,9 @@ BatchItemReading ReadBatchItem(std::string_view item) {
   // The characters of the item, up to one more than a name can hold.
   std::array<std::string_view, 6> characters;
   std::size_t count = 0;
-  for (std::size_t at = 0; at < item.size() && count < characters.size(); at += CharLengthAt(item, at)) {
-    characters[count++] = item.substr(at, CharLengthAt(item, at));
+  for (std::size_t at = 0; at < item.size() && count < characters.size();
+       at += MarkedCharLengthAt(item, at)) {
+    characters[count++] = item.substr(at, MarkedCharLengthAt(item, at));
   }
   const bool compound = count >= 3 && characters[0].size() == 2 && characters[1].size() == 2 &&
                         IsCompoundSurname(item.substr(0, 4));

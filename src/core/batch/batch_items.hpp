@@ -11,9 +11,10 @@
 namespace tavrin {
 
 // The bytes of the separator at text[at] (space, tab, CR, LF, CR LF, "," or
-// ";", or the full-width "、", "，", "；" or space), 0 when no separator starts
-// there. `at`
-// must be a character boundary: a trail byte is never read as a separator.
+// ";", the full-width "、", "，", "；" or space, or a NUL byte, which ends an
+// item rather than hiding the names around it), 0 when no separator starts
+// there. `at` must be a character boundary: a trail byte is never read as a
+// separator.
 std::size_t SeparatorLengthAt(std::string_view text, std::size_t at);
 
 // Calls visit(item, empty) for every item of `text` in order, including the
@@ -53,10 +54,12 @@ std::size_t CountBatchItems(std::string_view input);
 // when they are a compound surname of the product's list: 欧阳娜娜 is 欧阳 +
 // 娜娜) and one to three given-name characters. Of the right length, it is
 // scored when every character is a GBK hanzi with a stroke count, and refused
-// naming the first character that is not; of any other length it is skipped.
+// naming the first character that is not (a character outside GBK, carried
+// as its mark, is one character: outside_gbk.hpp); of any other length it is
+// not a name.
 struct BatchItemReading {
-  enum class Kind { Skip, Refuse, Score };
-  Kind kind = Kind::Skip;
+  enum class Kind { NotAName, Refuse, Score };
+  Kind kind = Kind::NotAName;
   std::string_view refused;       // Refuse: the first character without a count
   std::size_t surname_bytes = 0;  // Score: 2, or 4 for a compound surname
   std::array<int, 5> strokes{};   // Score: each character's count, in order

@@ -10,9 +10,11 @@
 #include "core/io/data_files.hpp"
 #include "core/io/file_output.hpp"
 #include "core/naming/five_grids.hpp"
+#include "core/naming/name_link.hpp"
 #include "core/naming/name_score.hpp"
 #include "core/text/html_text.hpp"
 #include "core/text/numbers.hpp"
+#include "core/text/outside_gbk.hpp"
 #include "core/text/placeholders.hpp"
 #include "core/text/search.hpp"
 #include "tavrin/data/tables.hpp"
@@ -29,7 +31,12 @@ FiveGrids GridsOf(std::string_view item, const BatchItemReading& reading) {
 }  // namespace
 
 GbkText RefusedScoreText(std::string_view character) {
-  return GbkText(kRefusedScore) + "：" + GbkText(character);
+  BatchEntry entry;
+  entry.kind = BatchEntry::Kind::Refused;
+  entry.refused = character;
+  GbkText text;
+  AppendUnscoredText(text, entry);
+  return text;
 }
 
 BatchScorer::BatchScorer() : keys_(1024), slots_(1024) { scores_.reserve(256); }
@@ -112,61 +119,146 @@ std::vector<std::uint32_t> OrderByScore(const std::vector<BatchRecord>& records,
   return order;
 }
 
+BatchEntry BatchReader::Read(std::string_view item) {
+  BatchEntry entry;
+  if (repeats_.Seen(item)) {
+    entry.kind = BatchEntry::Kind::Repeat;
+    return entry;
+  }
+  const BatchItemReading reading = ReadBatchItem(item);
+  switch (reading.kind) {
+    case BatchItemReading::Kind::Score:
+      entry.kind = BatchEntry::Kind::Scored;
+      entry.surname_bytes = reading.surname_bytes;
+      entry.slot = scorer_.Score(item, reading);
+      break;
+    case BatchItemReading::Kind::Refuse:
+      entry.kind = BatchEntry::Kind::Refused;
+      entry.refused = reading.refused;
+      break;
+    case BatchItemReading::Kind::NotAName:
+      break;
+  }
+  return entry;
+}
+
+void AppendUnscoredText(GbkText& text, const BatchEntry& entry) {
+  switch (entry.kind) {
+    case BatchEntry::Kind::Refused:
+      text += kRefusedScore;
+      text += "：";
+      text += entry.refused;
+      break;
+    case BatchEntry::Kind::NotAName:
+      text += kNotAName;
+      break;
+    case BatchEntry::Kind::Repeat:
+      text += kRepeat;
+      break;
+    case BatchEntry::Kind::Scored:
+      break;
+  }
+}
+
 GbkText BuildBatchPage(std::string_view result_text) {
   return FillTemplate(data::BatchPageTemplate(), {{"{/名单}", GbkText(result_text)}});
 }
 
-std::optional<GbkText> BatchResultText(std::string_view input, bool sort_by_score,
-                                       const BatchProgress& progress) {
+namespace {
+
+// Text for the page, escaped, a character outside GBK as a character
+// reference: the page is GBK and has no other way to hold it.
+void AppendShownText(GbkText& page, std::string_view text) {
+  std::size_t run = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = MarkedCharLengthAt(text, at);
+    if (length == kOutsideGbkMarkBytes) {
+      AppendHtmlText(page, text.substr(run, at - run));
+      page += "&#" + std::to_string(static_cast<std::uint32_t>(OutsideGbkCodePoint(text, at))) + ";";
+      run = at + length;
+    }
+    at += length;
+  }
+  AppendHtmlText(page, text.substr(run));
+}
+
+void AppendScoredName(GbkText& page, std::string_view item, std::size_t surname_bytes,
+                      std::string_view score) {
+  page += "<a href=\"";
+  AppendHtmlText(page, NameLinkAddress(item.substr(0, surname_bytes), item.substr(surname_bytes)));
+  page += "\">";
+  AppendHtmlText(page, item);
+  page += "</a>(";
+  page += score;
+  page += ") ";
+}
+
+void AppendUnscoredName(GbkText& page, std::string_view item, const BatchEntry& entry) {
+  AppendShownText(page, item);
+  page += '(';
+  GbkText unscored;
+  AppendUnscoredText(unscored, entry);
+  AppendShownText(page, unscored);
+  page += ") ";
+}
+
+}  // namespace
+
+std::optional<BatchResult> BatchResultText(std::string_view input, bool sort_by_score,
+                                           const BatchProgress& progress) {
   const std::size_t count = CountBatchItems(input);
   if (count == 0) return std::nullopt;
 
-  // The same path as the command line's: compact records, scored once per
-  // distinct grids; the progress counts empty items too, as BatchItems does.
-  BatchScorer scorer;
+  // The same reading as the command line's: items scored once per distinct
+  // grids, repeats found by their bytes; the progress counts empty items too.
+  BatchReader reader;
+  BatchResult result;
+  result.text.reserve(count * 16);
+  const auto next = [&] {
+    if (++result.items % 6 == 0) result.text += "<br>";
+  };
+  // When sorting, the scored wait as compact records and the unscored, which
+  // come after them in their order, as their finished text.
   std::vector<BatchRecord> records;
-  std::vector<BatchRecord> refused;  // after the scored ones when sorting
+  GbkText unscored;
+  std::vector<std::size_t> unscored_ends;
   std::size_t position = 0;
   ForEachBatchItemOrGap(input, [&](std::string_view item) {
     if (progress) progress(++position, count);
-    const BatchItemReading reading = ReadBatchItem(item);
-    if (reading.kind == BatchItemReading::Kind::Skip) return;
-    const bool scored = reading.kind == BatchItemReading::Kind::Score;
-    BatchRecord record = BatchRecord::Of(item, scored ? scorer.Score(item, reading) : BatchRecord::kRefused);
-    if (!scored) record.refused = static_cast<std::uint8_t>(reading.refused.data() - item.data());
-    (scored || !sort_by_score ? records : refused).push_back(record);
-  });
-
-  GbkText text;
-  text.reserve(records.size() * 16);
-  std::size_t shown = 0;
-  const auto append = [&](const BatchRecord& record) {
-    AppendHtmlText(text, record.Item());
-    text += '(';
-    if (record.slot == BatchRecord::kRefused) {
-      AppendHtmlText(text, RefusedScoreText(record.Refused()));
-    } else {
-      text += scorer.Text(record.slot);
+    if (item.empty()) return;
+    const BatchEntry entry = reader.Read(item);
+    if (entry.kind == BatchEntry::Kind::Scored) {
+      if (sort_by_score) return records.push_back(BatchRecord::Of(item, entry.surname_bytes, entry.slot));
+      AppendScoredName(result.text, item, entry.surname_bytes, reader.Scorer().Text(entry.slot));
+      return next();
     }
-    text += ") ";
-    if (++shown % 6 == 0) text += "<br>";
-  };
-  if (sort_by_score) {
-    for (const std::uint32_t k : OrderByScore(records, scorer)) append(records[k]);
-  } else {
-    for (const BatchRecord& record : records) append(record);
+    AppendUnscoredName(sort_by_score ? unscored : result.text, item, entry);
+    if (sort_by_score) return unscored_ends.push_back(unscored.size());
+    next();
+  });
+  if (!sort_by_score) return result;
+  for (const std::uint32_t k : OrderByScore(records, reader.Scorer())) {
+    const BatchRecord& record = records[k];
+    AppendScoredName(result.text, record.Item(), record.surname_bytes, reader.Scorer().Text(record.slot));
+    next();
   }
-  for (const BatchRecord& record : refused) append(record);
-  return text;
+  std::size_t start = 0;
+  for (const std::size_t end : unscored_ends) {
+    result.text.append(unscored, start, end - start);
+    start = end;
+    next();
+  }
+  return result;
 }
 
-std::optional<WrittenFile> RunBatch(std::string_view input, bool sort_by_score, const std::string& data_dir,
-                                    const BatchProgress& progress) {
+std::optional<BatchRun> RunBatch(std::string_view input, bool sort_by_score, const std::string& data_dir,
+                                 const BatchProgress& progress) {
   static std::mutex one_run_at_a_time;
   std::lock_guard lock(one_run_at_a_time);
-  const std::optional<GbkText> text = BatchResultText(input, sort_by_score, progress);
-  if (!text) return std::nullopt;
-  return WriteFileChecked(data_dir, data_files::kBatchPage, BuildBatchPage(*text));
+  const std::optional<BatchResult> result = BatchResultText(input, sort_by_score, progress);
+  if (!result) return std::nullopt;
+  return BatchRun{WriteFileChecked(data_dir, data_files::kBatchPage, BuildBatchPage(result->text)),
+                  result->items};
 }
 
 }  // namespace tavrin

@@ -9,13 +9,18 @@
 #include <vector>
 
 #include "core/batch/batch_items.hpp"
+#include "core/batch/batch_repeats.hpp"
 #include "core/io/file_output.hpp"
 #include "core/text/gbk_text.hpp"
 
 namespace tavrin {
 
-// What stands in place of the score of a refused item: 无法计分：①.
+// What stands in place of the score of an item that is not scored: 无法计分：①
+// for a character that cannot be scored, 不是姓名 for an item of another
+// length, 重复 for a repeat of an earlier item.
 inline constexpr std::string_view kRefusedScore = "无法计分";
+inline constexpr std::string_view kNotAName = "不是姓名";
+inline constexpr std::string_view kRepeat = "重复";
 GbkText RefusedScoreText(std::string_view character);
 
 // Scores the items of a list at the speed a million names need. A score reads
@@ -51,48 +56,82 @@ class BatchScorer {
   std::size_t used_ = 0;
 };
 
-// An item kept for sorting: its bytes (a name is at most ten) and the slot of
-// its score, or kRefused with the place of the character refused.
+// A scored item kept for sorting: its bytes (a name is at most ten), where
+// its given name starts and the slot of its score.
 struct BatchRecord {
-  static constexpr std::uint32_t kRefused = UINT32_MAX;
   char item[10];
   std::uint8_t size;
-  std::uint8_t refused;
+  std::uint8_t surname_bytes;
   std::uint32_t slot;
-  static BatchRecord Of(std::string_view item, std::uint32_t slot) {
-    BatchRecord record{{}, static_cast<std::uint8_t>(item.size()), 0, slot};
+  static BatchRecord Of(std::string_view item, std::size_t surname_bytes, std::uint32_t slot) {
+    BatchRecord record{
+        {}, static_cast<std::uint8_t>(item.size()), static_cast<std::uint8_t>(surname_bytes), slot};
     item.copy(record.item, sizeof record.item);
     return record;
   }
   std::string_view Item() const { return {item, size}; }
-  std::string_view Refused() const { return Item().substr(refused, CharLengthAt(Item(), refused)); }
 };
+
+// What one item of a list is, read in the list's order: every item is
+// accounted for as scored, refused (naming the character), not a name, or a
+// repeat of an earlier item (whatever that one was: a name is scored once).
+struct BatchEntry {
+  enum class Kind { Scored, Refused, NotAName, Repeat };
+  Kind kind = Kind::NotAName;
+  std::string_view refused;       // Refused: the first character that cannot be scored
+  std::size_t surname_bytes = 0;  // Scored: 2, or 4 for a compound surname
+  std::uint32_t slot = 0;         // Scored: the scorer's slot of its score
+};
+class BatchReader {
+ public:
+  // The next item of the list (not empty).
+  BatchEntry Read(std::string_view item);
+  const BatchScorer& Scorer() const { return scorer_; }
+
+ private:
+  BatchScorer scorer_;
+  BatchRepeats repeats_;
+};
+
+// Appends what stands after an item that is not scored (kind not Scored), as
+// GBK text: the character refused may be a mark (outside_gbk.hpp).
+void AppendUnscoredText(GbkText& text, const BatchEntry& entry);
 
 // The positions of `records`, highest score first, equal scores in their order.
 std::vector<std::uint32_t> OrderByScore(const std::vector<BatchRecord>& records, const BatchScorer& scorer);
 
-// Progress through the items: (position from 1, count), once per item, skipped
+// Progress through the items: (position from 1, count), once per item, empty
 // ones included.
 using BatchProgress = std::function<void(std::size_t position, std::size_t count)>;
 
-// The names of a list as its page shows them: each scored or refused item as
-// HTML text followed by "(" + score + ") " (or the refusal in place of the
-// score), "<br>" after every sixth; when sorting, highest score first, equal
-// scores in their order, the refused last. Skipped items (of the wrong
-// length) are left out but counted by the progress, as empty items are.
-// Nothing when the input holds no item.
-std::optional<GbkText> BatchResultText(std::string_view input, bool sort_by_score,
-                                       const BatchProgress& progress = {});
+// The names of a list as its page shows them, and how many there are. Every
+// item that is not empty is there, as HTML text (a character outside GBK as
+// a character reference) followed by "(" + score + ") ", or by what stands in
+// its place (无法计分：X, 不是姓名, 重复); a scored name is a link to its
+// report (NameLinkAddress); "<br>" after every sixth. When sorting, highest
+// score first, equal scores in their order, the unscored last in theirs.
+// Nothing when the input holds no item, not even an empty one.
+struct BatchResult {
+  GbkText text;
+  std::size_t items = 0;
+};
+std::optional<BatchResult> BatchResultText(std::string_view input, bool sort_by_score,
+                                           const BatchProgress& progress = {});
 
 // The result page around a result text.
 GbkText BuildBatchPage(std::string_view result_text);
 
-// A whole run as the batch window starts it: scores `input`, writes the page
-// "批量测名.htm" into `data_dir` (ending with "/") and returns its path (UTF-8,
-// as the file system names it) and whether it was written; nothing when the
-// input holds no item. Runs never overlap: a second one waits for the
-// first to end.
-std::optional<WrittenFile> RunBatch(std::string_view input, bool sort_by_score, const std::string& data_dir,
-                                    const BatchProgress& progress = {});
+// A whole run as the batch window starts it: scores `input` (GBK, where a
+// character outside GBK is carried as its mark), writes the page
+// "批量测名.htm" into `data_dir` (ending with "/") and returns its path
+// (UTF-8, as the file system names it), whether it was written and the
+// number of items on it; nothing when the input holds no item. Runs never
+// overlap: a second one waits for the first to end.
+struct BatchRun {
+  WrittenFile page;
+  std::size_t items = 0;
+};
+std::optional<BatchRun> RunBatch(std::string_view input, bool sort_by_score, const std::string& data_dir,
+                                 const BatchProgress& progress = {});
 
 }  // namespace tavrin

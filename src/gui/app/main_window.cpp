@@ -594,11 +594,10 @@ QThread* MainWindow::StartBatch(GbkText input, bool sort_by_score) {
       const QString caption = QStringLiteral(u"正在进行测名%1/%2...").arg(position).arg(count);
       PostToWindow(window, [caption](MainWindow& shown) { shown.setWindowTitle(caption); });
     };
-    const std::optional<WrittenFile> page = RunBatch(input, sort_by_score, data_dir, progress);
-    if (!page) return;  // an empty list changes nothing
-    std::size_t names = 0;
-    ForEachBatchItem(input, [&names](std::string_view) { ++names; });
-    PostToWindow(window, [path = *page, names](MainWindow& shown) {
+    const std::optional<BatchRun> run = RunBatch(input, sort_by_score, data_dir, progress);
+    if (!run) return;  // an empty list changes nothing
+    // The count is the page's own: every item on it, and nothing else.
+    PostToWindow(window, [path = run->page, names = run->items](MainWindow& shown) {
       shown.ShowPage(path, QStringLiteral(u"批量测名 · %1 个姓名").arg(names));
       shown.setWindowTitle(ProductCaption());
     });

@@ -16,6 +16,7 @@
 #include "core/io/product.hpp"
 #include "core/settings/ini_text.hpp"
 #include "core/settings/setting_keys.hpp"
+#include "core/text/outside_gbk.hpp"
 #include "gui/app/control_names.hpp"
 #include "gui/app/eliding_label.hpp"
 #include "gui/app/gbk_qt.hpp"
@@ -86,7 +87,9 @@ BatchWindow::~BatchWindow() = default;
 void BatchWindow::CentreOn(const QWidget& window) { gui::CentreOn(*this, window); }
 
 void BatchWindow::Start() {
-  start_(ToGbk(names_edit_->toPlainText()), sort_by_score_box_->isChecked());
+  // A character with no GBK form goes to the run as its mark, to be shown on
+  // the page as it was typed (outside_gbk.hpp).
+  start_(Utf8ToMarkedGbk(names_edit_->toPlainText().toStdString()), sort_by_score_box_->isChecked());
   QCoreApplication::processEvents();
   accept();
 }

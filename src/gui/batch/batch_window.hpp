@@ -17,7 +17,8 @@ class BatchWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // `start` receives a copy of the list and whether to sort by score.
+  // `start` receives a copy of the list (GBK, a character outside GBK as its
+  // mark: outside_gbk.hpp) and whether to sort by score.
   using StartBatch = std::function<void(GbkText input, bool sort_by_score)>;
   BatchWindow(const std::string& data_dir, const std::string& settings_path, StartBatch start,
               QWidget* parent = nullptr);

@@ -99,7 +99,7 @@ TEST(CharacterRule, EveryPrimitiveDividesTheTextAlike) {
 
     // Escaping, in the batch page and on its own.
     EXPECT_EQ(HtmlText(text), c.escaped);
-    EXPECT_EQ(test::BatchResultText({{text, 90, {}}}), c.escaped + "(90) ");
+    EXPECT_EQ(test::BatchResultText({{text, 0, "x"}}), c.escaped + "(无法计分：x) ");
     for (const char* markup : {"<", ">", "\"", "'"})
       EXPECT_EQ(HtmlText(text).find(markup), std::string::npos) << markup;
 
