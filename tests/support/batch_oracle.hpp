@@ -1,7 +1,9 @@
 #pragma once
 // The batch's results worked out item by item through the name test: what the
 // batch's memo of scores, its streaming and its sorting must reproduce. Kept
-// with the tests (and the fuzz harness), which are its only users.
+// with the tests (and the fuzz harness), which are its only users. The fuzz
+// build includes it as it is, without the GBK escaping its own sources get:
+// its narrow literals must stay ASCII.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -77,7 +79,9 @@ inline void SortByScore(std::vector<ScoredName>& names) {
 
 // What stands after an item: its score, 无法计分：X or the note.
 inline GbkText OutcomeText(const ScoredName& name) {
-  if (!name.refused.empty()) return GbkText("无法计分：") + name.refused;
+  // "：" as its GBK bytes: the fuzz harnesses include this header as it is,
+  // and clang writes narrow literals in UTF-8.
+  if (!name.refused.empty()) return GbkText(kRefusedScore) + "\xA3\xBA" + name.refused;
   return name.note.empty() ? RealText(name.score) : GbkText(name.note);
 }
 
